@@ -1,0 +1,50 @@
+import { once } from 'node:events';
+import { createServer } from 'node:http';
+import { text } from 'node:stream/consumers';
+
+import { Catalogue } from './content/catalogue.js';
+import { Plays } from './content/plays.js';
+import { notFound, plain } from './replies.js';
+import { routes } from './routes/index.js';
+import { settingsFor } from './settings.js';
+
+async function answer(incoming, site) {
+  const url = new URL(incoming.url, site.settings.contentApi);
+  const request = {
+    method: incoming.method,
+    path: url.pathname,
+    query: Object.fromEntries(url.searchParams),
+    headers: incoming.headers,
+    body: await text(incoming),
+  };
+  const intercepted = site.intercept?.(request);
+  if (intercepted) {
+    return intercepted;
+  }
+  for (const [method, pattern, handler] of routes) {
+    const match = method === request.method && pattern.exec(request.path);
+    if (match) {
+      return handler({ ...request, parts: match.slice(1).map(decodeURIComponent) }, site);
+    }
+  }
+  return notFound();
+}
+
+/** Listens on loopback. Gives the HTTP server and `site`, the state that every route is handed. */
+export async function startServer({ port = 0, dataDir, apiKey, days }) {
+  const site = { apiKey, catalogue: new Catalogue(days), plays: new Plays(dataDir) };
+  const server = createServer(async (incoming, outgoing) => {
+    const reply = await answer(incoming, site).catch((error) => plain(error.message, 500));
+    outgoing.writeHead(reply.status, {
+      'content-type': reply.type,
+      'content-length': Buffer.byteLength(reply.body),
+      'cache-control': 'no-store',
+    });
+    outgoing.end(reply.body);
+  });
+  // Closing an idle connection could cross a client's next request on it.
+  server.keepAliveTimeout = 0;
+  await once(server.listen(port, '127.0.0.1'), 'listening');
+  site.settings = settingsFor(server.address().port);
+  return { server, site };
+}
