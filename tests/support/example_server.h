@@ -1,0 +1,66 @@
+#pragma once
+
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QList>
+#include <QProcess>
+#include <QTemporaryDir>
+
+namespace test_support {
+
+/// The example server in a process of its own, on a free loopback port. Every call blocks until the
+/// server has done what was asked, runs no event loop, and throws when the server does not answer.
+class ExampleServer {
+public:
+    struct Request {
+        QString method;
+        QString path;
+        QJsonObject query;
+        QJsonObject headers;  ///< With lower-case names.
+        QString body;
+    };
+
+    static constexpr const char* kApiKey = "example-key";
+
+    /// The content API token of the player whose plays are kept under `userId`.
+    static QString tokenFor(const QString& userId) { return "player." + userId; }
+
+    /// Starts a server that offers a puzzle of each type for each of the last `days` days.
+    explicit ExampleServer(int days = 120);
+    ~ExampleServer();
+
+    /// Ends the server, so that connections are refused.
+    void stop();
+    /// Starts it again on the same port, with its plays but without requests or canned answers.
+    void start();
+
+    /// "http://127.0.0.1:PORT"
+    QString address() const { return settings_["contentApi"].toString(); }
+    /// What a host gives a library to point it at this server.
+    const QJsonObject& settings() const { return settings_; }
+    QByteArray settingsJson() const;
+
+    /// The puzzle published `age` days ago, as the content API delivers it.
+    QJsonObject puzzle(const QString& type = "crossword", int age = 0);
+    /// Every player's plays, as the content API delivers them.
+    QJsonArray plays();
+    /// Stores a play. It needs "userID" and "gameDataID"; the rest defaults to a new play's values.
+    void putPlay(const QJsonObject& play);
+
+    /// The requests received so far for `path`, or for any path when it is empty; oldest first.
+    QList<Request> requests(const QString& path = {});
+    /// Answers every request for `path` with this until `answerNormally`.
+    void answerWith(const QString& path, int status, const QString& body);
+    void answerNormally(const QString& path);
+
+private:
+    QJsonValue ask(const QJsonArray& command);
+    QByteArray readLine();
+
+    int days_;
+    QTemporaryDir dataDirectory_;
+    QProcess process_;
+    QJsonObject settings_;
+};
+
+}  // namespace test_support
