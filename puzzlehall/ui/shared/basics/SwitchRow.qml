@@ -1,0 +1,56 @@
+import QtQuick
+
+// A label and a switch. It shows `value` and only asks for a change, so a change that the view
+// model refuses never shows.
+Tappable {
+    id: root
+
+    property bool value: false
+    property real maximumLabelWidth: Infinity
+
+    signal changeRequested(bool value)
+
+    implicitWidth: 280
+    implicitHeight: Math.max(32, implicitContentHeight + topPadding + bottomPadding)
+    radius: Theme.cornerRadius
+    onClicked: changeRequested(!value)
+
+    Accessible.role: Accessible.CheckBox
+    Accessible.checkable: true
+    Accessible.checked: value
+    Accessible.onToggleAction: clicked()
+
+    contentItem: PlainText {
+        text: root.text
+        rightPadding: Math.max(track.width + 16, root.availableWidth - root.maximumLabelWidth)
+        verticalAlignment: Text.AlignVCenter
+
+        Accessible.ignored: true
+    }
+
+    indicator: Rectangle {
+        id: track
+
+        x: root.width - root.rightPadding - width - 4
+        y: root.topPadding + (root.availableHeight - height) / 2
+        width: 34
+        height: 14
+        radius: 7
+        color: root.value ? Qt.alpha(Theme.blue, 0.5) : Theme.disabled
+
+        Rectangle {
+            x: root.value ? 17 : -3
+            y: -3
+            width: 20
+            height: 20
+            radius: 10
+            color: root.value ? Theme.blue : Theme.white
+
+            Behavior on x {
+                NumberAnimation { duration: 120 }
+            }
+
+            Shadow { radius: 10 }
+        }
+    }
+}
