@@ -1,0 +1,123 @@
+#include "toolkit/io/http.h"
+
+#include <QHostAddress>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QRegularExpression>
+#include <QStringDecoder>
+
+namespace toolkit {
+namespace {
+
+/// Watches one reply and settles its promise. It is the reply's child and goes with it.
+class Exchange : public QObject {
+public:
+    Exchange(QNetworkReply* reply, std::shared_ptr<Clock> clock)
+        : QObject(reply), reply_(reply), clock_(std::move(clock)) {
+        connect(reply, &QNetworkReply::metaDataChanged, this, &Exchange::heardFromServer);
+        connect(reply, &QNetworkReply::readyRead, this, &Exchange::heardFromServer);
+        connect(reply, &QNetworkReply::uploadProgress, this, &Exchange::heardFromServer);
+        connect(reply, &QNetworkReply::redirected, this, &Exchange::checkRedirect);
+        connect(reply, &QNetworkReply::finished, this, &Exchange::finish);
+        heardFromServer();
+    }
+
+    Future<HttpResponse> response() const { return promise_.future(); }
+
+private:
+    void heardFromServer() {
+        silence_ = clock_->after(NetworkHttpClient::kSilenceLimit,
+                                 [this] { fail("The server stopped answering"); });
+        if (reply_->bytesAvailable() > NetworkHttpClient::kMaxBodyBytes) {
+            fail("The response is too large");
+        }
+    }
+
+    void checkRedirect(const QUrl& target) {
+        if (!isPermittedAddress(target)) {
+            fail("Redirected to an address that is not https");
+        }
+    }
+
+    void fail(const QString& reason) {
+        promise_.reject(TransportError(reason));
+        reply_->abort();
+    }
+
+    void finish() {
+        silence_.cancel();
+        reply_->deleteLater();
+        // Qt reports error statuses as errors too; their codes start at ContentAccessDenied.
+        const QNetworkReply::NetworkError error = reply_->error();
+        const int status = reply_->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+        const bool answered = error == QNetworkReply::NoError ||
+                              (status >= 400 && error >= QNetworkReply::ContentAccessDenied);
+        if (answered) {
+            promise_.resolve(
+                HttpResponse{status, reply_->rawHeader("content-type"), reply_->readAll()});
+        } else {
+            promise_.reject(TransportError(reply_->errorString()));
+        }
+    }
+
+    QNetworkReply* reply_;
+    std::shared_ptr<Clock> clock_;
+    Promise<HttpResponse> promise_;
+    Subscription silence_;
+};
+
+Future<HttpResponse> refuse(const QString& reason) {
+    return rejected<HttpResponse>(TransportError(reason));
+}
+
+bool breaksHeader(const QByteArray& value) {
+    return value.contains('\r') || value.contains('\n');
+}
+
+}  // namespace
+
+QString HttpResponse::text() const {
+    static const QRegularExpression charset(R"(;\s*charset\s*=\s*"?([^\s";]+))",
+                                            QRegularExpression::CaseInsensitiveOption);
+    const QByteArray name = charset.match(QString::fromLatin1(contentType)).captured(1).toLatin1();
+    const auto encoding = QStringDecoder::encodingForName(name.constData());
+    return QStringDecoder(encoding.value_or(QStringDecoder::Latin1)).decode(body);
+}
+
+bool isPermittedAddress(const QUrl& url) {
+    const bool loopback = url.host() == "localhost" || QHostAddress(url.host()).isLoopback();
+    return url.isValid() && !url.host().isEmpty() &&
+           (url.scheme() == "https" || (url.scheme() == "http" && loopback));
+}
+
+NetworkHttpClient::NetworkHttpClient(std::shared_ptr<Clock> clock)
+    : clock_(std::move(clock)), manager_(std::make_unique<QNetworkAccessManager>()) {}
+
+NetworkHttpClient::~NetworkHttpClient() = default;
+
+Future<HttpResponse> NetworkHttpClient::send(HttpRequest request) {
+    if (!isPermittedAddress(request.url)) {
+        return refuse("Only https addresses are allowed");
+    }
+    QNetworkRequest outgoing(request.url);
+    for (const auto& [name, value] : request.headers) {
+        if (breaksHeader(value)) {
+            return refuse(QString("The header %1 holds a line break").arg(name));
+        }
+        outgoing.setRawHeader(name, value);
+    }
+    const bool isPrivate = !request.headers.isEmpty() || !request.body.isEmpty();
+    outgoing.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
+                          isPrivate ? QNetworkRequest::SameOriginRedirectPolicy
+                                    : QNetworkRequest::NoLessSafeRedirectPolicy);
+    outgoing.setAttribute(QNetworkRequest::CookieLoadControlAttribute, QNetworkRequest::Manual);
+    outgoing.setAttribute(QNetworkRequest::CookieSaveControlAttribute, QNetworkRequest::Manual);
+    outgoing.setMaximumRedirectsAllowed(5);
+
+    QNetworkReply* reply = request.method == "GET" ? manager_->get(outgoing)
+                                                   : manager_->sendCustomRequest(
+                                                         outgoing, request.method, request.body);
+    return (new Exchange(reply, clock_))->response();
+}
+
+}  // namespace toolkit
