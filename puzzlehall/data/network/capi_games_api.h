@@ -1,0 +1,48 @@
+#pragma once
+
+#include "puzzlehall/data/network/capi_request.h"
+
+namespace puzzlehall {
+
+/// The content API's operations. Each goes to the production host when `production` is true, else
+/// to the staging host, and fails as `CapiRequest` does. Pages count from 1.
+class CapiGamesApi : public SharedObject {
+public:
+    /// Takes the hosts and this platform's API key from the locator.
+    CapiGamesApi();
+
+    Future<QList<ValueMap>> loadCrosswords(const QString& type, int perPage, int pageNum,
+                                           bool production);
+    Future<std::optional<ValueMap>> loadCrossword(const QString& id, bool production);
+
+    /// Never fails: any failure gives none.
+    Future<std::optional<ValueMap>> loadCrosswordState(QString gameDataID, QString type,
+                                                       QString token, QString userID,
+                                                       bool production);
+    Future<QList<ValueMap>> loadCrosswordsWithState(const QString& type, int pageNum, int perPage,
+                                                    const std::optional<QString>& status,
+                                                    const QString& token, const QString& userID,
+                                                    bool production);
+    Future<std::optional<ValueMap>> createCrosswordState(const QString& gameDataID,
+                                                         const QString& type, const QString& token,
+                                                         const QString& userID, bool production);
+    Future<std::optional<ValueMap>> updateCrosswordState(const QString& token,
+                                                         const ValueMap& state, bool production);
+
+    Future<std::optional<ValueMap>> loadGameStats(const QString& type, const QString& token,
+                                                  const QString& userID, bool production);
+
+private:
+    struct Operation;
+
+    std::shared_ptr<CapiRequest> request(const Operation& operation,
+                                         const std::optional<QString>& token,
+                                         bool production) const;
+
+    std::shared_ptr<toolkit::HttpClient> http_;
+    QUrl productionHost_;
+    QUrl stagingHost_;
+    QString apiKey_;
+};
+
+}  // namespace puzzlehall

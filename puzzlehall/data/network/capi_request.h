@@ -1,0 +1,52 @@
+#pragma once
+
+#include <optional>
+
+#include <QUrl>
+
+#include "puzzlehall/prelude.h"
+#include "toolkit/io/http.h"
+
+namespace puzzlehall {
+
+/// The content API answered with errors. The message holds one a line.
+class CapiException : public IoError {
+    using IoError::IoError;
+};
+
+/// An HTML page came back, as from a proxy or a load balancer.
+class NonCapiResponseException : public IoError {
+    using IoError::IoError;
+};
+
+/// Sends one GraphQL operation to the content API and checks the reply, whatever its HTTP status.
+/// Fails with `TransportError`, the two errors above, `FormatError` or `TypeError`.
+class CapiRequest : public SharedObject {
+public:
+    struct Details {
+        QUrl host;
+        QString apiKey;
+        QString operation;
+        std::optional<QString> token;
+        /// The field under "data" that holds the result.
+        QString dataKey;
+    };
+
+    CapiRequest(std::shared_ptr<toolkit::HttpClient> http, Details details)
+        : http_(std::move(http)), details_(std::move(details)) {}
+
+    Future<std::optional<ValueMap>> get();
+    Future<QList<ValueMap>> getList();
+    Future<std::optional<ValueMap>> post();
+
+private:
+    toolkit::HttpRequest httpGet() const;
+    toolkit::HttpRequest httpPost() const;
+    toolkit::HttpRequest httpRequest(const QByteArray& query, const QByteArray& contentType) const;
+    Value resultOf(const QString& body) const;
+
+    std::shared_ptr<toolkit::HttpClient> http_;
+    Details details_;
+};
+
+}  // namespace puzzlehall

@@ -1,0 +1,68 @@
+#include "puzzlehall/domain/usecase/user/account.h"
+
+#include "puzzlehall/domain/usecase/crosswords/play.h"
+
+namespace puzzlehall {
+namespace {
+
+Future<void> updateUser() {
+    co_await make<UpdateUser>()->execute();
+}
+
+}  // namespace
+
+std::shared_ptr<AuthenticationService> makeAuthenticationService() {
+    return make<KwyAuthenticationService>(updateUser);
+}
+
+void AccountUseCase::adopt(const User& user) const {
+    unawaited(users_->save(user));
+    crosswords_->jwtToken = user.crosswordsJWT;
+}
+
+Future<UserResponse> GetUser::execute() {
+    const std::optional<User> stored = co_await users_->getUser();
+    const User user = stored ? *stored : co_await make<UpdateUser>()->execute();
+    crosswords_->jwtToken = user.crosswordsJWT;
+    co_return UserResponse{user};
+}
+
+Future<User> UpdateUser::execute() {
+    User user = co_await authentication_->loadUser();
+    if (!user.isSignedIn()) {
+        user.registrationStatus = RegistrationStatus::anonymous;
+    }
+    adopt(user);
+    co_return user;
+}
+
+Future<User> SignIn::execute() {
+    const User user = co_await authentication_->signIn();
+    adopt(user);
+    if (user.anonymousId) {
+        co_await crosswords_->updateStateUserIds(*user.anonymousId);
+        co_await make<SyncCrosswordStates>()->execute();
+    }
+    co_return user;
+}
+
+Future<User> CreateAccount::execute() {
+    const User user = co_await authentication_->createAccount();
+    adopt(user);
+    co_return user;
+}
+
+Future<void> SignOut::execute() {
+    co_await make<SyncCrosswordStates>()->execute();
+    co_await authentication_->signOut();
+    crosswords_->jwtToken.reset();
+    unawaited(crosswords_->clearCrosswordStates());
+    users_->clearUser();
+}
+
+Future<UserRegistrationResponse> GetUserRegistration::execute() {
+    const UserResponse response = co_await make<GetUser>()->execute();
+    co_return UserRegistrationResponse{response.user.registrationStatus};
+}
+
+}  // namespace puzzlehall
