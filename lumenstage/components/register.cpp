@@ -1,0 +1,13 @@
+#include "lumenstage/components/register.h"
+
+#include "lumenstage/components/base/register.h"
+#include "lumenstage/components/events/register.h"
+
+namespace lumenstage {
+
+void registerToolbox(Registry& registry) {
+    registerBase(registry);
+    registerEvents(registry);
+}
+
+}  // namespace lumenstage

@@ -1,0 +1,137 @@
+#include "lumenstage/scene/bundles/bundle.h"
+
+#include <nlohmann/json.hpp>
+
+#include "lumenstage/scene/assets/pictures.h"
+#include "lumenstage/scene/json_text.h"
+#include "lumenstage/scene/objects/layers.h"
+#include "lumenstage/scene/scene.h"
+#include "lumenstage/scene/types/reading.h"
+
+namespace lumenstage {
+namespace {
+
+constexpr int kFormatVersion = 1;
+constexpr std::size_t kLargestDescription = 16 << 20;
+constexpr std::size_t kMostPictureBytes = 512 << 20;
+constexpr int kLongestChainOfAssets = 16;
+
+nlohmann::json parseDescription(const BundleFiles& files) {
+    const std::string place = std::string(Bundle::kDescription) + ": ";
+    const auto found = files.find(Bundle::kDescription);
+    if (found == files.end()) {
+        throw BundleError(place + "the file is missing");
+    }
+    const std::string& text = *found->second;
+    if (text.size() > kLargestDescription) {
+        throw BundleError(place + "the file is too large");
+    }
+    if (isNestedTooDeeply(text)) {
+        throw BundleError(place + "the file is nested too deeply");
+    }
+    try {
+        return nlohmann::json::parse(text);
+    } catch (const nlohmann::json::exception& error) {
+        throw BundleError(place + error.what());
+    }
+}
+
+}  // namespace
+
+Bundle::Bundle(Scene& scene, BundleFiles files)
+    : scene_(scene),
+      files_(std::move(files)),
+      document_(std::make_unique<nlohmann::json>(parseDescription(files_))) {
+    const Reader root(*document_, *this);
+    if (const int version = root["format"].asInt(); version != kFormatVersion) {
+        root["format"].fail("version " + std::to_string(version) + " is not known");
+    }
+    templates_ = root["templates"].elements();
+    for (const Reader& definition : templates_) {
+        if (!templateIndices_.emplace(definition["name"].asText(), templateIndices_.size())
+                 .second) {
+            definition["name"].fail("another template has the same name");
+        }
+    }
+    if (const std::optional<Reader> layers = root.find("layers")) {
+        for (const auto& [name, layer] : layers->members()) {
+            scene.shared<LayerNames>().add(std::string(name), readLayer(layer));
+        }
+    }
+}
+
+Bundle::~Bundle() = default;
+
+std::shared_ptr<ObjectTemplate> Bundle::loadTemplate(std::size_t index) {
+    return read<std::shared_ptr<ObjectTemplate>>(templates_.at(index)["name"]);
+}
+
+Reader Bundle::templateNamed(const Reader& name) const {
+    const auto found = templateIndices_.find(name.asText());
+    if (found == templateIndices_.end()) {
+        name.fail("there is no template \"" + name.asText() + "\"");
+    }
+    return templates_[found->second];
+}
+
+std::shared_ptr<Asset> Bundle::asset(const AssetKey& key, const Reader& reference,
+                                     const std::function<std::shared_ptr<Asset>()>& load) {
+    const std::string& name = std::get<std::string>(key);
+    if (const auto known = assets_.find(key); known != assets_.end()) {
+        if (!known->second) {
+            reference.fail("the reference to \"" + name + "\" is cyclic");
+        }
+        return known->second;
+    }
+    if (loadingDepth_ == kLongestChainOfAssets) {
+        reference.fail("references are nested too deeply");
+    }
+
+    std::shared_ptr<Asset>& asset = assets_[key];
+    ++loadingDepth_;
+    try {
+        asset = load();
+    } catch (const std::exception& error) {
+        --loadingDepth_;
+        assets_.erase(key);
+        if (dynamic_cast<const BundleError*>(&error)) {
+            throw;
+        }
+        reference.fail(name.empty() ? error.what() : name + ": " + error.what());
+    }
+    --loadingDepth_;
+    asset->name = name;
+    return asset;
+}
+
+std::shared_ptr<Texture> Bundle::decodePicture(std::string_view file) {
+    auto texture = std::make_shared<Texture>(scene_.platform().pictures.decode(file));
+    pictureBytes_ += texture->bitmap.pixels.size();
+    if (pictureBytes_ > kMostPictureBytes) {
+        throw SceneError("the bundle's pictures are too large together");
+    }
+    return texture;
+}
+
+void Bundle::rememberInstance(SceneObject& object) {
+    if (instances_.size() == instances_.capacity()) {
+        std::erase_if(instances_, [](const Handle<SceneObject>& instance) { return !instance; });
+    }
+    instances_.emplace_back(object);
+}
+
+void Bundle::destroyInstances() {
+    for (const Handle<SceneObject>& instance : std::exchange(instances_, {})) {
+        if (instance) {
+            instance->destroy();
+        }
+    }
+}
+
+void LoadedBundles::unloadAll() {
+    for (const auto& bundle : std::exchange(bundles_, {})) {
+        bundle->destroyInstances();
+    }
+}
+
+}  // namespace lumenstage

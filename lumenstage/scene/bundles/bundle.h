@@ -1,0 +1,76 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <tuple>
+#include <vector>
+
+#include "lumenstage/scene/bundles/object_template.h"
+
+namespace lumenstage {
+
+struct Texture;
+
+/// File contents by path.
+using BundleFiles = std::map<std::string, std::shared_ptr<const std::string>, std::less<>>;
+
+/// The unpacked content of a bundle and the assets loaded from it so far (docs/authoring.md).
+/// Nothing in it is trusted: whatever is malformed throws a BundleError that names the place.
+class Bundle : public std::enable_shared_from_this<Bundle> {
+public:
+    static constexpr char kDescription[] = "bundle.json";
+
+    /// Parses the description. Must be made with `std::make_shared`.
+    Bundle(Scene& scene, BundleFiles files);
+    ~Bundle();
+
+    Scene& scene() const { return scene_; }
+    const BundleFiles& files() const { return files_; }
+    const nlohmann::json& document() const { return *document_; }
+
+    std::size_t templateCount() const { return templates_.size(); }
+    /// The first call checks the template in full and loads all that it refers to.
+    std::shared_ptr<ObjectTemplate> loadTemplate(std::size_t index);
+    /// The definition of the template that the text names.
+    Reader templateNamed(const Reader& name) const;
+
+    /// Section, name and, for an asset that is defined where it is used, the definition's address.
+    using AssetKey = std::tuple<std::string_view, std::string, const void*>;
+    /// The asset of that key, loaded if need be. Failures are reported at `reference`.
+    std::shared_ptr<Asset> asset(const AssetKey& key, const Reader& reference,
+                                 const std::function<std::shared_ptr<Asset>()>& load);
+    /// Throws once the bundle's pictures together would take too much memory.
+    std::shared_ptr<Texture> decodePicture(std::string_view file);
+
+    void rememberInstance(SceneObject& object);
+    void destroyInstances();
+
+private:
+    Scene& scene_;
+    BundleFiles files_;
+    std::unique_ptr<const nlohmann::json> document_;
+    std::vector<Reader> templates_;
+    std::map<std::string_view, std::size_t> templateIndices_;
+    /// Null for an asset that is still loading.
+    std::map<AssetKey, std::shared_ptr<Asset>> assets_;
+    int loadingDepth_ = 0;
+    std::size_t pictureBytes_ = 0;
+    std::vector<Handle<SceneObject>> instances_;
+};
+
+/// Keeps a scene's bundles loaded: `scene.shared<LoadedBundles>()`.
+class LoadedBundles {
+public:
+    void add(std::shared_ptr<Bundle> bundle) { bundles_.push_back(std::move(bundle)); }
+
+    /// Destroys every object made from them. Their templates can make no more.
+    void unloadAll();
+
+private:
+    std::vector<std::shared_ptr<Bundle>> bundles_;
+};
+
+}  // namespace lumenstage

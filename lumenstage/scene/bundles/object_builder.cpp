@@ -1,0 +1,89 @@
+#include "lumenstage/scene/bundles/object_builder.h"
+
+#include <vector>
+
+#include "lumenstage/scene/scene.h"
+#include "lumenstage/scene/types/registry.h"
+
+namespace lumenstage {
+namespace {
+
+constexpr std::size_t kMostObjects = 200'000;
+
+/// Works in two passes, so that a field may refer to something that is described further on.
+class Builder {
+public:
+    explicit Builder(Scene& scene) : scene_(scene) {}
+
+    std::unique_ptr<SceneObject> build(const Reader& definition) {
+        std::unique_ptr<SceneObject> root = create(definition);
+        createContent(*root, definition);
+        for (const auto& [component, fields] : unfilled_) {
+            scene_.registry().fill(*component, fields.ownedBy(component->object(), names_));
+        }
+        return root;
+    }
+
+private:
+    std::unique_ptr<SceneObject> create(const Reader& definition) {
+        const std::optional<Reader> name = definition.find("name");
+        const std::optional<Reader> id = definition.find("id");
+        auto object = create(name ? name->asText() : "", definition);
+        names_.add(id ? id->asText() : object->name(), *object);
+        typeOf<SceneObject>().read(object.get(), definition,
+                                   {"name", "id", "components", "children"});
+        return object;
+    }
+
+    std::unique_ptr<SceneObject> create(std::string name, const Reader& place) {
+        if (++objectCount_ > kMostObjects) {
+            place.fail("the template has too many objects");
+        }
+        return std::make_unique<SceneObject>(scene_, std::move(name));
+    }
+
+    void createContent(SceneObject& object, const Reader& definition) {
+        if (const std::optional<Reader> components = definition.find("components")) {
+            for (const Reader& fields : components->elements()) {
+                unfilled_.emplace_back(&object.add(scene_.registry().create<Component>(fields)),
+                                       fields);
+            }
+        }
+        if (const std::optional<Reader> children = definition.find("children")) {
+            for (const Reader& child : children->elements()) {
+                createContent(object.addChild(create(child)), child);
+            }
+        }
+    }
+
+    Scene& scene_;
+    ObjectNames names_;
+    std::vector<std::pair<Component*, Reader>> unfilled_;
+    std::size_t objectCount_ = 0;
+};
+
+}  // namespace
+
+void ObjectNames::add(std::string_view name, SceneObject& object) {
+    const auto [entry, isNew] = objects_.emplace(name, &object);
+    if (!isNew) {
+        entry->second = nullptr;
+    }
+}
+
+SceneObject& ObjectNames::resolve(const Reader& name) const {
+    const auto found = objects_.find(name.asText());
+    if (found == objects_.end()) {
+        name.fail("there is no object \"" + name.asText() + "\" in this template");
+    }
+    if (!found->second) {
+        name.fail("several objects are named \"" + name.asText() + "\"; give this one an \"id\"");
+    }
+    return *found->second;
+}
+
+std::unique_ptr<SceneObject> buildObject(const Reader& definition) {
+    return Builder(definition.scene()).build(definition);
+}
+
+}  // namespace lumenstage
