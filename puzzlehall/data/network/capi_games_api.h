@@ -8,7 +8,7 @@ namespace puzzlehall {
 /// to the staging host, and fails as `CapiRequest` does. Pages count from 1.
 class CapiGamesApi : public SharedObject {
 public:
-    /// Takes the hosts and this platform's API key from the locator.
+    /// Takes this platform's API key from the locator.
     CapiGamesApi();
 
     Future<QList<ValueMap>> loadCrosswords(const QString& type, int perPage, int pageNum,
@@ -40,8 +40,6 @@ private:
                                          bool production) const;
 
     std::shared_ptr<toolkit::HttpClient> http_;
-    QUrl productionHost_;
-    QUrl stagingHost_;
     QString apiKey_;
 };
 
