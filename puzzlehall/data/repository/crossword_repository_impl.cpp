@@ -125,9 +125,9 @@ Future<void> CrosswordRepositoryImpl::sendAdjustEventsOnlyDebug(bool enabled) {
     if (!enabled) {
         co_return;
     }
-    auto tick = [this, timer = debugTimers_.size(), count = 0]() mutable {
-        const int day = ++count / kTicksPerDay;
-        if (count % kTicksPerDay != 0 || !std::ranges::binary_search(kSubscriptionDays, day)) {
+    auto tick = [this, timer = debugTimers_.size(), count = make<int>(0)] {
+        const int day = ++*count / kTicksPerDay;
+        if (*count % kTicksPerDay != 0 || !std::ranges::binary_search(kSubscriptionDays, day)) {
             return;
         }
         unawaited(hostChannel("adjust").send("reportSubscriptionDaysAnalyticsDebugOnly", day));

@@ -1,0 +1,110 @@
+#include "tests/puzzlehall/support/repository_test.h"
+
+#include <QJsonDocument>
+
+#include "puzzlehall/data/local/box/box_store.h"
+#include "puzzlehall/data/network/capi_games_api.h"
+#include "puzzlehall/data/repository/crossword_repository_impl.h"
+#include "puzzlehall/data/repository/user_repository_impl.h"
+#include "puzzlehall/domain/services/date_service.h"
+#include "puzzlehall/domain/services/secrets_service.h"
+#include "puzzlehall/domain/usecase/user/account.h"
+
+namespace puzzlehall {
+
+using test_support::ExampleServer;
+
+void RepositoryTest::startRepositories(std::shared_ptr<toolkit::HttpClient> httpClient) {
+    startPlatform(std::move(httpClient));
+    locator().registerSingleton<SecretsService>(make<LocalSecretsService>(
+        SecretConfigs{.iosCapiApiKey = "ios-key", .androidCapiApiKey = ExampleServer::kApiKey}));
+    locator().registerSingleton<DateService>(make<DateServiceImpl>());
+    locator().registerFactory<AuthenticationService>(makeAuthenticationService);
+
+    database = await(BoxDatabase::initialize(make<BoxStore>(environment.documentsDirectory)));
+    crosswords = make<CrosswordRepositoryImpl>(make<CapiGamesApi>(), database);
+    users = make<UserRepositoryImpl>(database);
+    locator().registerSingleton<CrosswordRepository>(crosswords);
+    locator().registerSingleton<UserRepository>(users);
+}
+
+void RepositoryTest::stopRepositories() {
+    users.reset();
+    crosswords.reset();
+    database.reset();
+    stopPlatform();
+}
+
+ValueMap RepositoryTest::userMap(const QString& anonymousId) {
+    return {{"anonymousId", anonymousId},
+            {"userId", "account-" + anonymousId},
+            {"user", ValueMap{{"crosswordsJWT", ExampleServer::tokenFor(anonymousId)}}}};
+}
+
+Future<toolkit::HttpResponse> GatedHttp::send(toolkit::HttpRequest request) {
+    const toolkit::HttpResponse response = co_await network_.send(request);
+    if (awaited_ && (request.url.toEncoded() + request.body).contains(*awaited_)) {
+        awaited_.reset();
+        co_await gate_.emplace().future();
+    }
+    co_return response;
+}
+
+void GatedHttp::holdReplyTo(const QByteArray& operation) {
+    awaited_ = operation;
+    ASSERT_TRUE(eventually([this] { return !awaited_; }));
+}
+
+void GatedHttp::release() {
+    gate_.value().resolve();
+}
+
+void OnlineRepositoryTest::SetUp() {
+    environment.settings = Settings::fromJson(toolkit::parseJson(server.settingsJson()).asMap());
+    clock->setNow(QDateTime(QDate::fromString(server.puzzle()["date"].toString(), Qt::ISODate),
+                            {12, 0}, Qt::UTC));
+    host.answer("account", "getUser", userMap(kPlayer));
+    startRepositories(network);
+    await(make<GetUser>()->execute());
+}
+
+QString OnlineRepositoryTest::puzzleId(int age) {
+    return server.puzzle(kCrosswordType, age)["id"].toString();
+}
+
+CrosswordState OnlineRepositoryTest::playOf(const QString& id, const QString& cell,
+                                            const QString& updateDate) {
+    CrosswordState play = CrosswordState::create(kPlayer, id);
+    play.state = {cell};
+    play.status = kStatusInProgress;
+    play.updateDate = updateDate;
+    return play;
+}
+
+CrosswordState OnlineRepositoryTest::putOnServer(CrosswordState play) {
+    ValueMap fields = play.toJson();
+    fields.remove("ID");
+    fields.remove("gameData");
+    server.putPlay(QJsonDocument::fromJson(toolkit::toJson(fields)).object());
+    play.ID = serverPlay(play.gameDataID)["ID"].toString();
+    return play;
+}
+
+QStringList OnlineRepositoryTest::storedCells(const QString& id) {
+    return database->loadCrosswordState(id).value_or(ValueMap())["state"].textListOrEmpty();
+}
+
+QStringList OnlineRepositoryTest::serverCells(const QString& id) {
+    return serverPlay(id).value("state").toVariant().toStringList();
+}
+
+QJsonObject OnlineRepositoryTest::serverPlay(const QString& id) {
+    for (const QJsonValue play : server.plays()) {
+        if (play["gameDataID"] == id && play["userID"] == kPlayer) {
+            return play.toObject();
+        }
+    }
+    return {};
+}
+
+}  // namespace puzzlehall

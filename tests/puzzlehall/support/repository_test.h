@@ -1,0 +1,74 @@
+#pragma once
+
+#include "puzzlehall/data/local/box_database.h"
+#include "puzzlehall/data/repository/crossword_repository.h"
+#include "puzzlehall/data/repository/user_repository.h"
+#include "tests/puzzlehall/support/module_test.h"
+#include "tests/support/example_server.h"
+
+namespace puzzlehall {
+
+/// The repositories on real boxes, with no network.
+class RepositoryTest : public ModuleTest {
+protected:
+    void SetUp() override { startRepositories(http); }
+    void TearDown() override { stopRepositories(); }
+
+    void startRepositories(std::shared_ptr<toolkit::HttpClient> httpClient);
+    void stopRepositories();
+
+    /// The host's user map of a signed-in player whose token the example server accepts.
+    static ValueMap userMap(const QString& anonymousId);
+
+    std::shared_ptr<BoxDatabase> database;
+    std::shared_ptr<CrosswordRepository> crosswords;
+    std::shared_ptr<UserRepository> users;
+};
+
+/// Real HTTP whose next matching reply can be kept back, after the server has done its work.
+class GatedHttp final : public toolkit::HttpClient, public SharedObject {
+public:
+    Future<toolkit::HttpResponse> send(toolkit::HttpRequest request) override;
+
+    /// Keeps back the reply to the next request that names `operation`, and returns once the server
+    /// has given it.
+    void holdReplyTo(const QByteArray& operation);
+    void release();
+
+private:
+    toolkit::NetworkHttpClient network_{make<toolkit::SystemClock>()};
+    std::optional<QByteArray> awaited_;
+    std::optional<Promise<void>> gate_;
+};
+
+/// The repositories against the example server, with the player `kPlayer` stored and at the host.
+class OnlineRepositoryTest : public RepositoryTest {
+protected:
+    static constexpr auto kPlayer = "ann";
+    static constexpr auto kEarly = "2024-03-05T10:00:00Z";
+    static constexpr auto kLate = "2024-03-05T11:00:00Z";
+
+    void SetUp() override;
+
+    /// The id of the crossword published `age` days ago.
+    QString puzzleId(int age = 0);
+
+    /// A play in progress whose only cell holds `cell`. The server does not know it.
+    CrosswordState playOf(const QString& id, const QString& cell,
+                          const QString& updateDate = kEarly);
+
+    /// Puts the play on the server and returns it with the id that it got there.
+    CrosswordState putOnServer(CrosswordState play);
+
+    QStringList storedCells(const QString& id);
+    QStringList serverCells(const QString& id);
+    QStringList marked() const { return database->getModifiedStateIds(); }
+
+    test_support::ExampleServer server{30};
+    std::shared_ptr<GatedHttp> network = make<GatedHttp>();
+
+private:
+    QJsonObject serverPlay(const QString& id);
+};
+
+}  // namespace puzzlehall
