@@ -28,18 +28,19 @@ class ControlsTest : public ModuleTest {
 protected:
     ControlsTest() {
         startPlatform();
-        engine_.addImportPath(":/qt/qml");
-        QObject::connect(&engine_, &QQmlEngine::warnings, [](const QList<QQmlError>& warnings) {
+        engine.addImportPath(":/qt/qml");
+        QObject::connect(&engine, &QQmlEngine::warnings, [](const QList<QQmlError>& warnings) {
             ADD_FAILURE() << warnings.first().toString().toStdString();
         });
     }
 
     void show(const QByteArray& controls) {
-        QQmlComponent component(&engine_);
-        component.setData("import QtQuick; import PuzzleHall.Ui;"
-                          "Window { width: 400; height: 400; visible: true; property var log: [];" +
-                              controls + "}",
-                          QUrl("qrc:/controls.qml"));
+        QQmlComponent component(&engine);
+        component.setData(
+            "import QtQuick; import PuzzleHall.Ui;"
+            "Window { width: 400; height: 400; visible: true; property var log: [];" +
+                controls + "}",
+            QUrl("qrc:/controls.qml"));
         window.reset(qobject_cast<QQuickWindow*>(component.create()));
         ASSERT_TRUE(window) << component.errorString().toStdString();
         window->requestActivate();
@@ -62,18 +63,16 @@ protected:
 
     QString log() const { return window->property("log").toStringList().join(' '); }
 
-private:
-    QQmlEngine engine_;
-
-protected:
+    QQmlEngine engine;
     std::unique_ptr<QQuickWindow> window;
 };
 
 TEST_F(ControlsTest, EveryPictureIsPackagedAndCanBeDrawn) {
     ASSERT_NO_FATAL_FAILURE(show(R"(
         Repeater {
-            model: Object.keys(SvgConstants).filter(name => SvgConstants[name].path)
-            Illustration { picture: SvgConstants[modelData] }
+            readonly property QtObject table: SvgConstants
+            model: Object.keys(table).filter(name => table[name].path)
+            Illustration { required property string modelData; picture: SvgConstants[modelData] }
             Component.onCompleted: log.push(count)
         })"));
     EXPECT_EQ(log(), "27");
@@ -84,7 +83,9 @@ TEST_F(ControlsTest, ButtonsSwitchesAndLinksWorkFromTheKeyboard) {
         Column {
             FilledButton { text: "Play"; onClicked: log.push("play") }
             SwitchRow { text: "Timer"; onChangeRequested: value => log.push(value) }
-            SpeechBubble { width: 300; markup: "See %1"; linkText: "it"; onLinkClicked: log.push("link") }
+            SpeechBubble {
+                width: 300; markup: "See %1"; linkText: "it"; onLinkClicked: log.push("link")
+            }
         })"));
     press({Qt::Key_Tab, Qt::Key_Return, Qt::Key_Tab, Qt::Key_Space, Qt::Key_Space, Qt::Key_Tab,
            Qt::Key_Return});

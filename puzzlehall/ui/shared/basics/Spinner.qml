@@ -1,4 +1,5 @@
 import QtQuick
+import PuzzleHall.Ui
 
 // Says that something is under way, for however long.
 Arc {

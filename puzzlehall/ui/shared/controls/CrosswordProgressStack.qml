@@ -1,4 +1,5 @@
 import QtQuick
+import PuzzleHall.Ui
 
 // The small ring that shows how much of a puzzle is filled in.
 Item {

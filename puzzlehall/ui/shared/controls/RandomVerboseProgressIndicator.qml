@@ -1,4 +1,5 @@
 import QtQuick
+import PuzzleHall.Presentation
 
 // What a busy screen shows: a spinner under a line that keeps changing.
 VerboseCircularProgressIndicator {
