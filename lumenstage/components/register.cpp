@@ -1,12 +1,14 @@
 #include "lumenstage/components/register.h"
 
 #include "lumenstage/components/base/register.h"
+#include "lumenstage/components/bundles/register.h"
 #include "lumenstage/components/events/register.h"
 
 namespace lumenstage {
 
 void registerToolbox(Registry& registry) {
     registerBase(registry);
+    registerBundles(registry);
     registerEvents(registry);
 }
 

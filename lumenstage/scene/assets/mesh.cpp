@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "lumenstage/scene/assets/shapes.h"
+#include "lumenstage/scene/models/model.h"
 #include "lumenstage/scene/types/component_type.h"
 
 namespace lumenstage {
@@ -61,7 +62,11 @@ std::shared_ptr<Mesh> Mesh::load(const Reader& definition) {
     if (std::optional<MeshData> shape = builtInShape(definition.asText())) {
         return std::make_shared<Mesh>(std::move(*shape));
     }
-    definition.fail("there is no mesh \"" + definition.asText() + "\"");
+    const auto model = read<std::shared_ptr<Model>>(definition);
+    if (!model->firstMesh) {
+        definition.fail("the model has no mesh");
+    }
+    return model->firstMesh;
 }
 
 void Mesh::setData(MeshData data) {

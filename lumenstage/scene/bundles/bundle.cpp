@@ -13,7 +13,7 @@ namespace {
 
 constexpr int kFormatVersion = 1;
 constexpr std::size_t kLargestDescription = 16 << 20;
-constexpr std::size_t kMostPictureBytes = 512 << 20;
+constexpr std::size_t kMostDecodedBytes = 512 << 20;
 constexpr int kLongestChainOfAssets = 16;
 
 nlohmann::json parseDescription(const BundleFiles& files) {
@@ -104,12 +104,16 @@ std::shared_ptr<Asset> Bundle::asset(const AssetKey& key, const Reader& referenc
     return asset;
 }
 
+void Bundle::chargeMemory(std::size_t bytes) {
+    if (bytes > kMostDecodedBytes - decodedBytes_) {
+        throw SceneError("the bundle's pictures and models are too large together");
+    }
+    decodedBytes_ += bytes;
+}
+
 std::shared_ptr<Texture> Bundle::decodePicture(std::string_view file) {
     auto texture = std::make_shared<Texture>(scene_.platform().pictures.decode(file));
-    pictureBytes_ += texture->bitmap.pixels.size();
-    if (pictureBytes_ > kMostPictureBytes) {
-        throw SceneError("the bundle's pictures are too large together");
-    }
+    chargeMemory(texture->bitmap.pixels.size());
     return texture;
 }
 

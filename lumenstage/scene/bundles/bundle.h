@@ -42,7 +42,8 @@ public:
     /// The asset of that key, loaded if need be. Failures are reported at `reference`.
     std::shared_ptr<Asset> asset(const AssetKey& key, const Reader& reference,
                                  const std::function<std::shared_ptr<Asset>()>& load);
-    /// Throws once the bundle's pictures together would take too much memory.
+    /// Counts memory that decoding takes, and throws once a small file has asked for too much.
+    void chargeMemory(std::size_t bytes);
     std::shared_ptr<Texture> decodePicture(std::string_view file);
 
     void rememberInstance(SceneObject& object);
@@ -57,7 +58,7 @@ private:
     /// Null for an asset that is still loading.
     std::map<AssetKey, std::shared_ptr<Asset>> assets_;
     int loadingDepth_ = 0;
-    std::size_t pictureBytes_ = 0;
+    std::size_t decodedBytes_ = 0;
     std::vector<Handle<SceneObject>> instances_;
 };
 

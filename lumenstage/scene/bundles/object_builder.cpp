@@ -2,13 +2,15 @@
 
 #include <vector>
 
+#include "lumenstage/scene/drawing/renderers.h"
+#include "lumenstage/scene/models/model.h"
 #include "lumenstage/scene/scene.h"
 #include "lumenstage/scene/types/registry.h"
 
 namespace lumenstage {
 namespace {
 
-constexpr std::size_t kMostObjects = 200'000;
+constexpr std::size_t kMostParts = 200'000;
 
 /// Works in two passes, so that a field may refer to something that is described further on.
 class Builder {
@@ -31,15 +33,40 @@ private:
         auto object = create(name ? name->asText() : "", definition);
         names_.add(id ? id->asText() : object->name(), *object);
         typeOf<SceneObject>().read(object.get(), definition,
-                                   {"name", "id", "components", "children"});
+                                   {"name", "id", "model", "components", "children"});
         return object;
     }
 
     std::unique_ptr<SceneObject> create(std::string name, const Reader& place) {
-        if (++objectCount_ > kMostObjects) {
+        count(1, place);
+        return std::make_unique<SceneObject>(scene_, std::move(name));
+    }
+
+    /// A short description can ask for very many copies of a large model.
+    void count(std::size_t parts, const Reader& place) {
+        partCount_ += parts;
+        if (partCount_ > kMostParts) {
             place.fail("the template has too many objects");
         }
-        return std::make_unique<SceneObject>(scene_, std::move(name));
+    }
+
+    void createNodes(SceneObject& parent, const std::vector<Model::Node>& nodes,
+                     const Reader& place) {
+        for (const Model::Node& node : nodes) {
+            SceneObject& object = parent.addChild(create(node.name, place));
+            names_.add(object.name(), object);
+            object.setLayer(parent.layer());
+            object.transform().setLocalPosition(node.position);
+            object.transform().setLocalRotation(node.rotation);
+            object.transform().setLocalScale(node.scale);
+            count(node.parts.size(), place);
+            for (const Model::Part& part : node.parts) {
+                auto& renderer = object.add<MeshRenderer>();
+                renderer.mesh = part.mesh;
+                renderer.material = part.material;
+            }
+            createNodes(object, node.children, place);
+        }
     }
 
     void createContent(SceneObject& object, const Reader& definition) {
@@ -48,6 +75,9 @@ private:
                 unfilled_.emplace_back(&object.add(scene_.registry().create<Component>(fields)),
                                        fields);
             }
+        }
+        if (const std::optional<Reader> path = definition.find("model"); path && !path->isNull()) {
+            createNodes(object, read<std::shared_ptr<Model>>(*path)->roots, *path);
         }
         if (const std::optional<Reader> children = definition.find("children")) {
             for (const Reader& child : children->elements()) {
@@ -59,7 +89,7 @@ private:
     Scene& scene_;
     ObjectNames names_;
     std::vector<std::pair<Component*, Reader>> unfilled_;
-    std::size_t objectCount_ = 0;
+    std::size_t partCount_ = 0;
 };
 
 }  // namespace

@@ -1,0 +1,158 @@
+#include "lumenstage/scene/models/gltf_file.h"
+
+#include <cstring>
+#include <filesystem>
+#include <limits>
+
+#include <nlohmann/json.hpp>
+
+#include "lumenstage/scene/bundles/bundle.h"
+#include "lumenstage/scene/json_text.h"
+#include "lumenstage/scene/platform/relative_path.h"
+
+namespace lumenstage {
+namespace {
+
+template <class Number>
+Number numberAt(std::string_view bytes, std::size_t offset) {
+    if (offset > bytes.size() || bytes.size() - offset < sizeof(Number)) {
+        throw SceneError("the file is cut short");
+    }
+    Number number;
+    std::memcpy(&number, bytes.data() + offset, sizeof number);
+    return number;
+}
+
+/// The JSON of a binary file. The parser itself would read past a last chunk that is cut short.
+std::string_view jsonChunkOf(std::string_view file) {
+    constexpr std::size_t kFileHeader = 12;
+    constexpr std::size_t kChunkHeader = 8;
+    for (std::size_t chunk = kFileHeader; chunk != file.size();) {
+        chunk += kChunkHeader + numberAt<std::uint32_t>(file, chunk);
+    }
+    return file.substr(kFileHeader + kChunkHeader, numberAt<std::uint32_t>(file, kFileHeader));
+}
+
+/// The files that a model links to, as the parser asks for them.
+struct LinkedFiles {
+    Bundle& bundle;
+    std::filesystem::path folder;
+
+    static bool read(std::vector<unsigned char>* content, std::string* /*error*/,
+                     const std::string& link, void* self) {
+        const auto& [bundle, folder] = *static_cast<LinkedFiles*>(self);
+        const std::string path = (folder / link).lexically_normal().string();
+        if (!staysInsideFolder(path)) {
+            throw SceneError("\"" + link + "\" points outside the bundle");
+        }
+        const auto found = bundle.files().find(path);
+        if (found == bundle.files().end()) {
+            throw SceneError("the bundle holds nothing named \"" + path + "\"");
+        }
+        bundle.chargeMemory(found->second->size());
+        content->assign(found->second->begin(), found->second->end());
+        return true;
+    }
+};
+
+bool keepEncoded(tinygltf::Image* image, int /*index*/, std::string* /*error*/,
+                 std::string* /*warning*/, int /*width*/, int /*height*/,
+                 const unsigned char* bytes, int size, void* /*context*/) {
+    // Bytes from a buffer view come unchecked; gltfView fetches those later.
+    if (image->bufferView == -1) {
+        image->image.assign(bytes, bytes + size);
+    }
+    return true;
+}
+
+template <class Number>
+double scaledAt(std::string_view bytes, std::size_t offset, bool normalized) {
+    const double number = numberAt<Number>(bytes, offset);
+    return normalized ? number / std::numeric_limits<Number>::max() : number;
+}
+
+double componentAt(std::string_view bytes, std::size_t offset, const tinygltf::Accessor& accessor) {
+    switch (accessor.componentType) {
+        case TINYGLTF_COMPONENT_TYPE_FLOAT:
+            return numberAt<float>(bytes, offset);
+        case TINYGLTF_COMPONENT_TYPE_UNSIGNED_BYTE:
+            return scaledAt<std::uint8_t>(bytes, offset, accessor.normalized);
+        case TINYGLTF_COMPONENT_TYPE_UNSIGNED_SHORT:
+            return scaledAt<std::uint16_t>(bytes, offset, accessor.normalized);
+        case TINYGLTF_COMPONENT_TYPE_UNSIGNED_INT:
+            return numberAt<std::uint32_t>(bytes, offset);
+        default:
+            throw SceneError("an accessor's component type is not supported");
+    }
+}
+
+}  // namespace
+
+tinygltf::Model parseGltf(Bundle& bundle, const std::string& path, std::string_view file) {
+    const bool isBinary = file.starts_with("glTF");
+    const std::string_view json = isBinary ? jsonChunkOf(file) : file;
+    if (isNestedTooDeeply(json)) {
+        throw SceneError("the file is nested too deeply");
+    }
+    // Every buffer gets a copy of its own, even if all are the same bytes of the file.
+    for (const auto& buffer :
+         nlohmann::json::parse(json).value("buffers", nlohmann::json::array())) {
+        bundle.chargeMemory(buffer.value("byteLength", std::size_t{0}));
+    }
+
+    LinkedFiles linked{bundle, std::filesystem::path(path).parent_path()};
+    tinygltf::TinyGLTF parser;
+    parser.SetImageLoader(keepEncoded, nullptr);
+    parser.SetFsCallbacks({.FileExists = [](const std::string&, void*) { return true; },
+                           .ExpandFilePath = [](const std::string& link, void*) { return link; },
+                           .ReadWholeFile = LinkedFiles::read,
+                           .user_data = &linked});
+
+    tinygltf::Model gltf;
+    std::string error;
+    std::string warning;
+    const auto* bytes = reinterpret_cast<const unsigned char*>(file.data());
+    const auto size = static_cast<unsigned>(file.size());
+    if (!(isBinary ? parser.LoadBinaryFromMemory(&gltf, &error, &warning, bytes, size)
+                   : parser.LoadASCIIFromString(&gltf, &error, &warning, file.data(), size, ""))) {
+        throw SceneError(error.substr(0, error.find('\n')));
+    }
+    return gltf;
+}
+
+std::string_view gltfView(const tinygltf::Model& gltf, int view) {
+    const tinygltf::BufferView& range = gltfEntry(gltf.bufferViews, view, "buffer view");
+    const std::vector<unsigned char>& data = gltfEntry(gltf.buffers, range.buffer, "buffer").data;
+    if (range.byteOffset > data.size() || range.byteLength > data.size() - range.byteOffset) {
+        throw SceneError("buffer view " + std::to_string(view) + " reaches past its buffer");
+    }
+    return {reinterpret_cast<const char*>(data.data()) + range.byteOffset, range.byteLength};
+}
+
+std::vector<double> gltfNumbers(const tinygltf::Model& gltf, int accessor, int width) {
+    const tinygltf::Accessor& layout = gltfEntry(gltf.accessors, accessor, "accessor");
+    const std::string name = "accessor " + std::to_string(accessor);
+    const std::string_view bytes = gltfView(gltf, layout.bufferView);
+    const int size = tinygltf::GetComponentSizeInBytes(layout.componentType);
+    const int stride = layout.ByteStride(gltf.bufferViews[layout.bufferView]);
+    if (tinygltf::GetNumComponentsInType(layout.type) != width || size <= 0 ||
+        stride < size * width || layout.sparse.isSparse || layout.count == 0) {
+        throw SceneError(name + " does not have the expected layout");
+    }
+    if (layout.byteOffset > bytes.size() || layout.count > bytes.size() ||
+        layout.byteOffset + (layout.count - 1) * stride + size * width > bytes.size()) {
+        throw SceneError(name + " reaches past its buffer view");
+    }
+
+    std::vector<double> numbers;
+    numbers.reserve(layout.count * width);
+    for (std::size_t element = 0; element < layout.count; ++element) {
+        for (int part = 0; part < width; ++part) {
+            numbers.push_back(
+                componentAt(bytes, layout.byteOffset + element * stride + part * size, layout));
+        }
+    }
+    return numbers;
+}
+
+}  // namespace lumenstage

@@ -1,0 +1,197 @@
+#include "lumenstage/scene/models/model.h"
+
+#include <algorithm>
+#include <limits>
+#include <map>
+#include <numeric>
+#include <set>
+
+#include <glm/gtc/color_space.hpp>
+#include <glm/gtc/type_ptr.hpp>
+
+#include "lumenstage/scene/bundles/bundle.h"
+#include "lumenstage/scene/models/gltf_file.h"
+
+namespace lumenstage {
+namespace {
+
+constexpr int kDeepestNode = 64;
+
+/// glTF's z axis points backward.
+const Vec3 kMirror{1, 1, -1};
+
+template <class Vector>
+Vector vectorOr(const std::vector<double>& numbers, Vector fallback) {
+    for (int index = 0; std::ssize(numbers) == Vector::length() && index < Vector::length();
+         ++index) {
+        fallback[index] = static_cast<float>(numbers[index]);
+    }
+    return fallback;
+}
+
+void readPose(const tinygltf::Node& source, Model::Node& node) {
+    Vec3 position = vectorOr(source.translation, Vec3(0));
+    const glm::vec4 parts = vectorOr(source.rotation, glm::vec4(0, 0, 0, 1));
+    Quat rotation(parts.w, parts.x, parts.y, parts.z);
+    node.scale = vectorOr(source.scale, Vec3(1));
+    if (source.matrix.size() == 16) {
+        const glm::mat4 matrix(glm::make_mat4(source.matrix.data()));
+        glm::mat3 axes(matrix);
+        const float handedness = glm::determinant(axes) < 0 ? -1 : 1;
+        for (int axis = 0; axis < 3; ++axis) {
+            node.scale[axis] = glm::length(axes[axis]) * handedness;
+            axes[axis] = node.scale[axis] == 0 ? Vec3(0) : axes[axis] / node.scale[axis];
+        }
+        position = Vec3(matrix[3]);
+        rotation = glm::quat_cast(axes);
+    }
+    node.position = position * kMirror;
+    node.rotation = Quat(rotation.w, -rotation.x, -rotation.y, rotation.z);
+    if (!isFinite(node.position) || !isFinite(node.scale) ||
+        !std::isfinite(glm::dot(rotation, rotation))) {
+        throw SceneError("the pose of node \"" + node.name + "\" is not finite");
+    }
+}
+
+class Converter {
+public:
+    Converter(Bundle& bundle, const tinygltf::Model& gltf) : bundle_(bundle), gltf_(gltf) {}
+
+    std::shared_ptr<Model> convert() {
+        const int scene = std::max(gltf_.defaultScene, 0);
+        for (const int root : gltfEntry(gltf_.scenes, scene, "scene").nodes) {
+            model_->roots.push_back(node(root, 0));
+        }
+        return model_;
+    }
+
+private:
+    Model::Node node(int index, int depth) {
+        const tinygltf::Node& source = gltfEntry(gltf_.nodes, index, "node");
+        if (!visited_.insert(index).second) {
+            throw SceneError("node " + std::to_string(index) + " is in a cycle or has two parents");
+        }
+        if (depth == kDeepestNode) {
+            throw SceneError("the nodes are nested too deeply");
+        }
+        Model::Node converted{.name = source.name};
+        readPose(source, converted);
+        if (source.mesh >= 0) {
+            converted.parts = parts(source.mesh);
+            bundle_.chargeMemory(converted.parts.size() * sizeof(Model::Part));
+        }
+        for (const int child : source.children) {
+            converted.children.push_back(node(child, depth + 1));
+        }
+        return converted;
+    }
+
+    const std::vector<Model::Part>& parts(int index) {
+        const auto [known, isNew] = parts_.try_emplace(index);
+        if (isNew) {
+            for (const auto& primitive : gltfEntry(gltf_.meshes, index, "mesh").primitives) {
+                if (primitive.mode == TINYGLTF_MODE_TRIANGLES) {
+                    known->second.push_back({mesh(primitive), material(primitive.material)});
+                }
+            }
+        }
+        return known->second;
+    }
+
+    std::shared_ptr<Mesh> mesh(const tinygltf::Primitive& primitive) {
+        MeshData data{.vertices = attribute(primitive, "POSITION", kMirror),
+                      .normals = attribute(primitive, "NORMAL", kMirror),
+                      .uvs = attribute(primitive, "TEXCOORD_0", Vec2(1))};
+        if (primitive.indices < 0) {
+            data.triangles.resize(data.vertices.size());
+            std::iota(data.triangles.begin(), data.triangles.end(), 0);
+        } else {
+            constexpr double kLargest = std::numeric_limits<int>::max();
+            for (const double index : numbers(primitive.indices, 1)) {
+                data.triangles.push_back(index >= 0 ? static_cast<int>(std::min(index, kLargest))
+                                                    : -1);
+            }
+        }
+        auto converted = std::make_shared<Mesh>(std::move(data));
+        if (!model_->firstMesh) {
+            model_->firstMesh = converted;
+        }
+        return converted;
+    }
+
+    template <class Vector>
+    std::vector<Vector> attribute(const tinygltf::Primitive& primitive, const char* name,
+                                  Vector factor) {
+        const auto found = primitive.attributes.find(name);
+        if (found == primitive.attributes.end()) {
+            return {};
+        }
+        constexpr int kWidth = Vector::length();
+        const std::vector<double> flat = numbers(found->second, kWidth);
+        std::vector<Vector> vectors(flat.size() / kWidth, factor);
+        for (std::size_t index = 0; index < flat.size(); ++index) {
+            vectors[index / kWidth][static_cast<int>(index % kWidth)] *=
+                static_cast<float>(flat[index]);
+        }
+        return vectors;
+    }
+
+    std::vector<double> numbers(int accessor, int width) {
+        std::vector<double> flat = gltfNumbers(gltf_, accessor, width);
+        bundle_.chargeMemory(flat.size() * sizeof(float));
+        return flat;
+    }
+
+    std::shared_ptr<Material> material(int index) {
+        std::shared_ptr<Material>& converted = materials_[index];
+        if (converted || index < 0) {
+            return converted;
+        }
+        const tinygltf::Material& source = gltfEntry(gltf_.materials, index, "material");
+        const tinygltf::PbrMetallicRoughness& surface = source.pbrMetallicRoughness;
+        converted = std::make_shared<Material>();
+        converted->name = source.name;
+        converted->transparent = source.alphaMode != "OPAQUE";
+        converted->color = glm::convertLinearToSRGB(vectorOr(surface.baseColorFactor, Color(1)));
+        converted->color.a = converted->transparent ? converted->color.a : 1;
+        converted->emission = {glm::convertLinearToSRGB(vectorOr(source.emissiveFactor, Vec3(0))),
+                               1};
+        converted->metallic = static_cast<float>(std::clamp(surface.metallicFactor, 0.0, 1.0));
+        converted->roughness = static_cast<float>(std::clamp(surface.roughnessFactor, 0.0, 1.0));
+        converted->doubleSided = source.doubleSided;
+        converted->unlit = source.extensions.contains("KHR_materials_unlit");
+        if (const int picture = surface.baseColorTexture.index; picture >= 0) {
+            converted->texture = texture(gltfEntry(gltf_.textures, picture, "texture").source);
+        }
+        return converted;
+    }
+
+    std::shared_ptr<Texture> texture(int index) {
+        std::shared_ptr<Texture>& decoded = textures_[index];
+        if (!decoded) {
+            const tinygltf::Image& image = gltfEntry(gltf_.images, index, "image");
+            const std::string_view linked(reinterpret_cast<const char*>(image.image.data()),
+                                          image.image.size());
+            decoded = bundle_.decodePicture(
+                image.bufferView < 0 ? linked : gltfView(gltf_, image.bufferView));
+        }
+        return decoded;
+    }
+
+    Bundle& bundle_;
+    const tinygltf::Model& gltf_;
+    std::shared_ptr<Model> model_ = std::make_shared<Model>();
+    std::set<int> visited_;
+    std::map<int, std::vector<Model::Part>> parts_;
+    std::map<int, std::shared_ptr<Material>> materials_;
+    std::map<int, std::shared_ptr<Texture>> textures_;
+};
+
+}  // namespace
+
+std::shared_ptr<Model> Model::load(const Reader& path) {
+    const tinygltf::Model gltf = parseGltf(path.bundle(), path.asText(), *path.asFile());
+    return Converter(path.bundle(), gltf).convert();
+}
+
+}  // namespace lumenstage

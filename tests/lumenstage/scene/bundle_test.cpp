@@ -1,0 +1,170 @@
+#include "lumenstage/scene/bundles/bundle_loader.h"
+#include "lumenstage/scene/drawing/renderers.h"
+#include "tests/lumenstage/support/scene_test.h"
+#include "tests/lumenstage/support/zip_file.h"
+
+namespace lumenstage {
+namespace {
+
+using testing::HasSubstr;
+
+struct Maker : Component {
+    static void describe(ComponentType<Maker>& type) { type.field("makes", &Maker::makes); }
+
+    std::shared_ptr<ObjectTemplate> makes;
+};
+
+const std::string kTriangle =
+    bytesOf(0.0F, 0.0F, 1.0F, 1.0F, 0.0F, 1.0F, 0.0F, 1.0F, 1.0F, 0, 1, 2);
+
+const std::string kGltf = R"({"asset": {"version": "2.0"}, "scenes": [{"nodes": [0]}],
+    "nodes": [{"name": "Body", "translation": [0, 0, 2], "rotation": [0, 0.7071068, 0, 0.7071068],
+               "children": [1]},
+              {"name": "Fin", "mesh": 0, "matrix": [2,0,0,0, 0,2,0,0, 0,0,2,0, 1,0,0,1]}],
+    "meshes": [{"primitives": [{"attributes": {"POSITION": 0}, "indices": 1, "material": 0}]}],
+    "materials": [{"pbrMetallicRoughness": {"baseColorFactor": [0.214, 0, 1, 1],
+                                            "baseColorTexture": {"index": 0}}}],
+    "textures": [{"source": 0}], "images": [{"uri": "../skin.png"}],
+    "accessors": [{"bufferView": 0, "componentType": 5126, "count": 3, "type": "VEC3"},
+                  {"bufferView": 1, "componentType": 5125, "count": 3, "type": "SCALAR"}],
+    "bufferViews": [{"buffer": 0, "byteLength": 36}, {"buffer": 0, "byteOffset": 36, "byteLength": 12}],
+    "buffers": [{"uri": "fish.bin", "byteLength": 48}]})";
+
+std::string replaced(std::string text, const std::string& from, const std::string& to) {
+    return text.replace(text.find(from), from.size(), to);
+}
+
+std::string binaryGltf() {
+    std::string json = replaced(kGltf, R"("uri": "fish.bin",)", "");
+    json.resize((json.size() + 3) / 4 * 4, ' ');
+    const auto size = static_cast<int>(json.size());
+    return "glTF" + bytesOf(2, 28 + size + 48, size) + "JSON" + json + bytesOf(48, 0x4e4942) +
+           kTriangle;
+}
+
+std::string withModel(const std::string& gltf, const std::string& buffer = kTriangle) {
+    return bundleOf(R"({"name": "Tank", "model": "models/fish.gltf"})",
+                    {{"models/fish.gltf", gltf},
+                     {"models/fish.bin", buffer},
+                     {"skin.png", FakePictureDecoder::file(4, 2)}});
+}
+
+std::string withComponent(const std::string& fields, const TestFiles& files = {}) {
+    return bundleOf(R"({"name": "Root", "components": [{"type": )" + fields +
+                        R"(}], "children": [{"name": "Twin"}, {"name": "Twin"}]})",
+                    files);
+}
+
+class BundleTest : public SceneTest {
+protected:
+    BundleTest() { registry.add<Maker>("Maker"); }
+
+    std::string refusalOf(const std::string& zip) {
+        try {
+            BundleLoader::load(scene, zip);
+            return "accepted";
+        } catch (const BundleError& error) {
+            return error.what();
+        }
+    }
+};
+
+TEST_F(BundleTest, EachCopyRefersToItsOwnPartsAndSharesTheAssets) {
+    const auto bundle = BundleLoader::load(scene, bundleOf(R"({"name": "Lamp",
+        "components": [{"type": "Probe",
+            "event": [{"target": "Bulb", "operation": "SetActive", "argument": false}]}],
+        "children": [{"id": "Bulb", "components": [{"type": "MeshRenderer", "mesh": "sphere",
+            "material": {"color": "#f00"}}]}]})"));
+    SceneObject& first = bundle->loadTemplate(0)->instantiate();
+    SceneObject& second = bundle->loadTemplate(0)->instantiate();
+
+    second.get<Probe>().event.invoke();
+    EXPECT_TRUE(first.child(0).activeSelf());
+    EXPECT_FALSE(second.child(0).activeSelf());
+    const auto& material = first.child(0).get<MeshRenderer>().material;
+    EXPECT_EQ(material, second.child(0).get<MeshRenderer>().material);
+    EXPECT_EQ(material->color, Color(1, 0, 0, 1));
+}
+
+TEST_F(BundleTest, ModelsComeInTheScenesAxes) {
+    for (const std::string& gltf : {kGltf, binaryGltf()}) {
+        const auto bundle = BundleLoader::load(scene, withModel(gltf));
+        const SceneObject& fin = bundle->loadTemplate(0)->instantiate().child(0).child(0);
+        const auto& renderer = fin.get<MeshRenderer>();
+        const MeshData& mesh = renderer.mesh->data();
+
+        EXPECT_EQ(fin.name(), "Fin");
+        // In the file's own axes this corner ends up at (2, 0, -1).
+        EXPECT_THAT(fin.transform().toWorld(mesh.vertices.at(1)), isNear({2, 0, 1}));
+        EXPECT_THAT(mesh.normals.at(0), isNear(-kForward));
+        EXPECT_THAT(Vec3(renderer.material->color), isNear({0.5F, 0, 1}, 0.01F));
+        EXPECT_EQ(renderer.material->texture->size(), Vec2(4, 2));
+    }
+}
+
+TEST_F(BundleTest, BadArchivesAndDescriptionsAreRefusedWithTheirPlace) {
+    const std::string sound = bundleOf(R"({"name": "Root"})");
+    const std::pair<std::string, std::string> cases[] = {
+        {sound.substr(0, sound.size() - 30), "The archive cannot be read"},
+        {replaced(sound, "Root", "Rot!"), "bundle.json: the entry is damaged"},
+        {zipOf({{"bomb", "x"}}, 600 << 20), "bomb: the bundle is too large"},
+        {zipOf({{"bomb", "longer than it claims"}}, 2), "bomb: "},
+        {bundleOf("", {{"a/../../x", ""}}), "a/../../x: the entry points outside"},
+        {bundleOf("", {{"/etc/x", ""}}), "/etc/x: the entry points outside"},
+        {"", "bundle.json: the file is missing"},
+        {bundleOf("{"), "parse error at line 1"},
+        {zipOf({{"bundle.json", R"({"format": 2})"}}), "bundle.json/format: version 2 is not"},
+        {bundleOf(std::string(100'000, '[')), "nested too deeply"},
+        {bundleOf(R"({"name": "A", "layer": 32})"), "templates/0(A)/layer: expected"},
+        {bundleOf(R"({"name": "A", "scale": [1, 1e60, 1]})"), "scale/1: expected a number of 32"},
+        {withComponent(R"("Lamp")"), "components/0(Lamp)/type: there is no type"},
+        {withComponent(R"("Light", "range": "far")"),
+         "bundle.json/templates/0(Root)/components/0(Light)/range: expected a number"},
+        {withComponent(R"("Light", "rnage": 1)"), "rnage: there is no such field"},
+        {withComponent(R"("Light", "kind": 3)"), "kind: Index 3 is out of range"},
+        {withComponent(R"("NCSubscriber", "publisher": "Gone")"), "publisher: there is no object"},
+        {withComponent(R"("NCSubscriber", "publisher": "Twin")"), "publisher: several objects"},
+        {withComponent(R"("NCSubscriber", "publisher": ".")"), "has no such NCPublisher"},
+        {withComponent(R"("Probe", "event": [{"operation": "Fly"}])"), "event/0/operation: "},
+        {withComponent(R"("Probe", "event": [{"operation": "SetActive", "argument": 1}])"),
+         "argument: expected true or false"},
+        {withComponent(R"("Maker", "makes": "Root")"),
+         "makes: the reference to \"Root\" is cyclic"},
+        {withComponent(R"("MeshRenderer", "material": {"texture": "../x.png"})"),
+         "texture: the bundle holds nothing named"},
+        {withComponent(R"("MeshRenderer", "material": {"texture": "x.png"})", {{"x.png", "?"}}),
+         "texture: x.png: Not a picture"},
+        {withComponent(
+             R"("MeshRenderer", "mesh": {"vertices": [[0, 0, 0]], "triangles": [0, 0, 1]})"),
+         "mesh: the mesh's index 1 is out of range"},
+    };
+    for (const auto& [zip, refusal] : cases) {
+        EXPECT_THAT(refusalOf(zip), HasSubstr(refusal));
+    }
+    EXPECT_TRUE(scene.root().children().empty());
+}
+
+TEST_F(BundleTest, BadModelsAreRefusedWithTheirPlace) {
+    const auto edited = [](const std::string& from, const std::string& to) {
+        return withModel(replaced(kGltf, from, to));
+    };
+    const std::pair<std::string, std::string> cases[] = {
+        {edited("fish.bin", "../../../etc/passwd"), "\"../../../etc/passwd\" points outside"},
+        {edited("../skin.png", "/etc/passwd"), "\"/etc/passwd\" points outside"},
+        {edited(R"("mesh": 0)", R"("children": [0])"), "node 0 is in a cycle"},
+        {edited(R"("mesh": 0)", R"("mesh": 5)"), "there is no mesh 5"},
+        {edited(R"("count": 3)", R"("count": 4)"), "accessor 0 reaches past"},
+        {edited(R"("byteLength": 12)", R"("byteLength": 16)"), "buffer view 1 reaches past"},
+        {edited(R"("byteLength": 48)", R"("byteLength": 4800000000)"),
+         "the bundle's pictures and models are too large"},
+        {withModel(kGltf, kTriangle.substr(0, 44) + bytesOf(3)), "the mesh's index 3 is out"},
+        {withModel(replaced(binaryGltf(), bytesOf(48, 0x4e4942), bytesOf(56, 0x4e4942))),
+         "the file is cut short"},
+    };
+    for (const auto& [zip, refusal] : cases) {
+        EXPECT_THAT(refusalOf(zip), HasSubstr("0(Tank)/model: models/fish.gltf: " + refusal));
+    }
+}
+
+}  // namespace
+}  // namespace lumenstage
