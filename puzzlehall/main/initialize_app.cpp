@@ -21,6 +21,8 @@
 #include "puzzlehall/domain/usecase/user/account.h"
 #include "puzzlehall/locator.h"
 #include "puzzlehall/platform.h"
+#include "puzzlehall/presentation/framework/generic_vm.h"
+#include "puzzlehall/presentation/web_games/web_view_game_vm.h"
 #include "toolkit/navigation/route_observer.h"
 
 namespace puzzlehall {
@@ -64,6 +66,11 @@ void registerServiceFactories() {
     locator().registerFactory<DateService>([] { return make<DateServiceImpl>(); });
 }
 
+template <typename... ViewModels>
+void registerViewModels() {
+    (locator().registerFactory<ViewModels>([] { return make<ViewModels>(); }), ...);
+}
+
 Future<void> startServices() {
     locator().registerSingleton<SecretsService>(co_await LocalSecretsService::getInstance());
     locator().registerSingleton<AdjustService>(co_await AdjustService::getInstance());
@@ -105,6 +112,7 @@ Future<void> initializeApp() {
     locator().registerSingleton<toolkit::RouteObserver>(make<toolkit::RouteObserver>());
     registerDataSources(database);
     registerServiceFactories();
+    registerViewModels<GenericVM, WebViewGameVM>();
     co_await startServices();
     co_await countLaunch();
     co_await startSplitTests();

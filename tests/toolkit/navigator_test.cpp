@@ -71,7 +71,7 @@ protected:
 
 TEST_F(Navigation, OnlyAPagePoppedOffAPageCountsAsPoppedTo) {
     const auto dialog = screen("dialog");
-    const Future<Value> result = navigator->push(Route::dialog(dialog));
+    const Future<Value> result = navigator->showDialog(dialog);
     open("/over-dialog");
     await(navigator->maybePop());
     dialog->closeWith(7);

@@ -31,6 +31,13 @@ public:
     Future<Value> push(Route route);
     Future<Value> pushNamed(const QString& name, const Value& arguments = {});
 
+    Future<Value> showDialog(std::shared_ptr<Screen> dialog) {
+        return push({Route::Kind::Dialog, std::move(dialog)});
+    }
+    Future<Value> showMenu(std::shared_ptr<Screen> menu) {
+        return push({Route::Kind::Popup, std::move(menu)});
+    }
+
     /// Puts a route in the place of the top one.
     Future<Value> pushReplacement(Route route);
     Future<Value> pushReplacementNamed(const QString& name, const Value& arguments = {});

@@ -16,12 +16,6 @@ public:
     static Route page(std::shared_ptr<Screen> screen, QString name = {}) {
         return {Kind::Page, std::move(screen), std::move(name)};
     }
-    static Route dialog(std::shared_ptr<Screen> screen) {
-        return {Kind::Dialog, std::move(screen), {}};
-    }
-    static Route popup(std::shared_ptr<Screen> screen) {
-        return {Kind::Popup, std::move(screen), {}};
-    }
 
     Route withoutTransition() && {
         hasTransition = false;

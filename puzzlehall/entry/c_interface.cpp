@@ -1,0 +1,64 @@
+#include "puzzlehall/entry/games_module.h"
+#include "puzzlehall/router/routes.h"
+
+namespace {
+
+using toolkit::Answer;
+
+static_assert(static_cast<int>(Answer::Kind::Value) == PUZZLEHALL_VALUE &&
+              static_cast<int>(Answer::Kind::Error) == PUZZLEHALL_ERROR &&
+              static_cast<int>(Answer::Kind::NoHandler) == PUZZLEHALL_NO_HANDLER);
+
+template <typename Module, typename... Arguments>
+puzzlehall_module* launch(const puzzlehall_host* host, Arguments... arguments) noexcept {
+    try {
+        if (host == nullptr) {
+            throw toolkit::Error("The host is NULL");
+        }
+        const auto module = toolkit::make<Module>(*host, arguments...);
+        module->launch();
+        return module.get();
+    } catch (const std::exception& error) {
+        qWarning("puzzlehall cannot start: %s", error.what());
+        return nullptr;
+    }
+}
+
+toolkit::Future<void> replyWhenAnswered(toolkit::Future<Answer> pending, puzzlehall_reply reply,
+                                        void* context) {
+    const Answer answer = co_await pending;
+    if (reply != nullptr) {
+        reply(context, static_cast<puzzlehall_answer_kind>(answer.kind), answer.json.constData());
+    }
+}
+
+}  // namespace
+
+puzzlehall_module* puzzlehall_main(const puzzlehall_host* host, const char* route) {
+    return launch<puzzlehall::GamesModule>(host,
+                                           route != nullptr ? route : puzzlehall::routes::kHome);
+}
+
+void puzzlehall_answer(puzzlehall_module* module, uint64_t call_id, puzzlehall_answer_kind kind,
+                       const char* json) {
+    if (module != nullptr) {
+        module->enter(
+            [&] { module->messenger()->answer(call_id, {static_cast<Answer::Kind>(kind), json}); });
+    }
+}
+
+void puzzlehall_call(puzzlehall_module* module, const char* channel, const char* method,
+                     const char* json, puzzlehall_reply reply, void* reply_context) {
+    if (module != nullptr) {
+        module->enter([&] {
+            unawaited(replyWhenAnswered(module->messenger()->receive({channel, method, json}),
+                                        reply, reply_context));
+        });
+    }
+}
+
+void puzzlehall_stop(puzzlehall_module* module) {
+    if (module != nullptr) {
+        module->stop();
+    }
+}

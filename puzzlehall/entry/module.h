@@ -1,0 +1,54 @@
+#pragma once
+
+#include <QPointer>
+#include <QQmlEngine>
+#include <QQuickItem>
+
+#include "puzzlehall/entry/host_link.h"
+#include "toolkit/host/target_platform.h"
+
+/// What the two entry points share: the link to the host, and a QML view in the host's item.
+struct puzzlehall_module : public toolkit::SharedObject {
+public:
+    /// Throws `Error` when the host gives no item or no `on_call`.
+    explicit puzzlehall_module(const puzzlehall_host& host);
+
+    const std::shared_ptr<toolkit::Messenger>& messenger() const { return link_->messenger(); }
+
+    /// Starts from the event loop. The module then owns itself until `stop`.
+    void launch();
+    void stop();
+
+    /// Runs what the host asks for in the zone that the module is in by now.
+    void enter(const std::function<void()>& work) const { zone_.run(work); }
+
+protected:
+    /// Ends with the root view shown.
+    virtual toolkit::Future<void> main() = 0;
+
+    /// The root view has gone, and the host can still be called.
+    virtual void shutDown() {}
+    /// None of the module's work will run again.
+    virtual void releaseServices() {}
+
+    /// From now on, uncaught errors go to `zone`.
+    void guardWith(const toolkit::Zone& zone);
+
+    void show(const QUrl& rootView, QVariantMap properties);
+
+    const std::shared_ptr<puzzlehall::HostLink>& link() const { return link_; }
+    toolkit::TargetPlatform platform() const { return platform_; }
+    QQmlEngine& engine();
+
+private:
+    toolkit::Future<void> run();
+
+    std::shared_ptr<puzzlehall_module> self_;
+    std::shared_ptr<puzzlehall::HostLink> link_;
+    toolkit::TargetPlatform platform_;
+    toolkit::Zone startUpZone_;
+    toolkit::Zone zone_ = startUpZone_;
+    QPointer<QQuickItem> hostItem_;
+    std::unique_ptr<QQmlEngine> engine_;
+    std::unique_ptr<QObject> rootView_;
+};

@@ -1,0 +1,50 @@
+#include "puzzlehall/router/app_router.h"
+
+#include "puzzlehall/platform.h"
+#include "puzzlehall/presentation/shared/message_screen.h"
+#include "puzzlehall/presentation/web_games/web_view_game_screen.h"
+#include "puzzlehall/router/route_request.h"
+#include "puzzlehall/router/routes.h"
+
+namespace puzzlehall {
+namespace {
+
+using toolkit::Route;
+
+Route home(DeeplinkAction /*action*/) {
+    return Route::page(make<MessageScreen>("Pellridge Games"), routes::kHome);
+}
+
+Route webGame(const QString& path, const QUrl& page, const QString& gameName) {
+    return Route::page(make<WebViewGameScreen>(page, gameName), path);
+}
+
+QUrl gamesSitePage(const QString& slug) {
+    return pageOf(settings().gamesSite, "/games/" + QUrl::toPercentEncoding(slug));
+}
+
+}  // namespace
+
+Route AppRouter::generate(const toolkit::RouteSettings& routeSettings) {
+    const RouteRequest request = RouteRequest::parse(routeSettings);
+    const QString& path = request.path;
+    currentRoute = path;
+
+    if (path == routes::kHome || path == "/crossword") {
+        return home(request.action());
+    }
+    if (path == routes::kSudoku) {
+        return webGame(path, pageOf(settings().puzzlesSite, "/sudoku"), "sudoku");
+    }
+    if (path == routes::kNewsQuiz) {
+        return webGame(path, gamesSitePage("plrg-news-quizzes"), "plrg-news-quizzes");
+    }
+    for (const PartnerGame& game : settings().partnerGames) {
+        if (path == game.route) {
+            return webGame(path, gamesSitePage(game.slug), game.name);
+        }
+    }
+    return home(DeeplinkAction::None);
+}
+
+}  // namespace puzzlehall

@@ -1,0 +1,71 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import PuzzleHall.Presentation
+
+// The root view: the navigator's stack, from the topmost page upwards.
+FocusScope {
+    id: root
+
+    required property Navigator navigator
+
+    anchors.fill: parent
+    clip: true
+    focus: true
+
+    Accessible.role: Accessible.Pane
+    Accessible.name: "Pellridge Games"
+
+    Rectangle {
+        anchors.fill: parent
+        color: Theme.page
+    }
+
+    Repeater {
+        id: routes
+
+        model: root.navigator
+
+        FocusScope {
+            id: route
+
+            required property int index
+            required property RouteScreen screen
+            required property bool isPage
+            required property bool isDialog
+            required property bool hasTransition
+
+            width: root.width
+            height: root.height
+            visible: index >= root.navigator.topPageIndex
+            focus: index === routes.count - 1
+
+            NumberAnimation on opacity {
+                running: route.hasTransition
+                from: 0
+                to: 1
+                duration: 150
+            }
+
+            // Keeps the pointer from the routes below. A tap beside a dialog or menu closes it.
+            MouseArea {
+                anchors.fill: parent
+                enabled: !route.isPage
+                hoverEnabled: true
+                onClicked: root.navigator.maybePop()
+                onWheel: wheel => wheel.accepted = true
+
+                Rectangle {
+                    anchors.fill: parent
+                    visible: route.isDialog
+                    color: Theme.scrim
+                }
+            }
+
+            ScreenItem {
+                anchors.fill: parent
+                screen: route.screen
+                focus: true
+            }
+        }
+    }
+}

@@ -1,0 +1,34 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import PuzzleHall.Presentation
+
+// A banner ad, centred in the width it is given. It takes no height until it has been requested, or
+// when it fails. A change of `tablet` requests a new one.
+Rectangle {
+    id: root
+
+    required property bool tablet
+
+    implicitHeight: slot.height
+    color: Theme.page
+    clip: true
+
+    Loader {
+        id: slot
+
+        anchors.horizontalCenter: parent.horizontalCenter
+        sourceComponent: root.tablet ? tabletBanner : phoneBanner
+    }
+
+    Component {
+        id: tabletBanner
+
+        BannerAdSlot { tablet: true }
+    }
+
+    Component {
+        id: phoneBanner
+
+        BannerAdSlot { tablet: false }
+    }
+}
