@@ -88,14 +88,14 @@ Future<void> UpdateNotificationsOnRegistrationStatusChanged::execute(
     }
 }
 
-Future<void> UpdateDailyReminder::execute(std::optional<QTime> localTime) const {
+Future<void> UpdateDailyReminder::execute(std::optional<TimeOfDay> localTime) const {
     const QStringList tags = co_await notifications().getTags();
     for (const QString& tag : tags.filter(NotificationService::kDailyReminder)) {
         notifications().unsubscribe({tag});
     }
     if (localTime) {
         const auto clock = locate<toolkit::Clock>();
-        const QDateTime today(clock->now().date(), *localTime, clock->timeZone());
+        const QDateTime today(clock->now().date(), QTime(localTime->hour, localTime->minute), clock->timeZone());
         // Seconds since the epoch are right also for a time that a change of the clocks skips.
         const QDateTime utc = QDateTime::fromSecsSinceEpoch(today.toSecsSinceEpoch(), Qt::UTC);
         notifications().subscribe(NotificationService::createDailyReminderTag(utc.time().hour()));

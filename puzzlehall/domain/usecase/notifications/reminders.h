@@ -70,7 +70,7 @@ class UpdateDailyReminder : public ReminderUseCase {
 public:
     using ReminderUseCase::ReminderUseCase;
 
-    Future<void> execute(std::optional<QTime> localTime) const;
+    Future<void> execute(std::optional<TimeOfDay> localTime) const;
 };
 
 }  // namespace puzzlehall
