@@ -22,24 +22,27 @@ TEST_F(StartUpTest, ReachesTheHostInOrderWithOneRequest) {
 
     QStringList calls;
     for (const auto& call : host.calls) {
-        if (call.channel != "sdk/analytics" && call.channel != "sdk/push" && call.channel != "device") {
+        if (call.channel != "sdk/analytics" && call.channel != "sdk/push" &&
+            call.channel != "device") {
             calls << call.channel + " " + call.method;
         }
     }
-    EXPECT_THAT(calls, ElementsAre("sdk/core initializeApp", "config setAdConfig",
-                                   "config setAdjustConfig", "sdk/attribution start",
-                                   "sdk/consent start", "account getUser",
-                                   "sdk/remoteConfig setConfigSettings",
-                                   "sdk/remoteConfig fetchAndActivate"));
+    EXPECT_THAT(
+        calls,
+        ElementsAre("sdk/core initializeApp", "config setAdConfig", "config setAdjustConfig",
+                    "sdk/attribution start", "sdk/consent start", "account getUser",
+                    "sdk/remoteConfig setConfigSettings", "sdk/remoteConfig fetchAndActivate"));
     EXPECT_THAT(host.arguments("sdk/remoteConfig", "setConfigSettings"),
-                ElementsAre(ValueMap{{"fetchTimeoutSeconds", 60}, {"minimumFetchIntervalSeconds", 43'200}}));
+                ElementsAre(ValueMap{{"fetchTimeoutSeconds", 60},
+                                     {"minimumFetchIntervalSeconds", 43'200}}));
     EXPECT_THAT(http->requests, SizeIs(1));
 }
 
 TEST_F(StartUpTest, ReportsTheLaunchesBeforeThisOne) {
     for (const int earlier : {0, 1}) {
         start();
-        EXPECT_EQ(host.arguments("sdk/push", "addCustomEvent")[0]["properties"]["app_launches"], earlier);
+        EXPECT_EQ(host.arguments("sdk/push", "addCustomEvent")[0]["properties"]["app_launches"],
+                  earlier);
         EXPECT_EQ(await(make<GetLaunchCount>()->execute()), earlier + 1);
     }
 }
@@ -82,7 +85,9 @@ TEST_F(StartUpTest, StoppingFreesTheBoxesEvenWhileSomethingHoldsThem) {
 TEST_F(StartUpTest, APlaySavedOfflineReachesTheServerAfterARestart) {
     ExampleServer server(3);
     environment.settings = Settings::fromJson(toolkit::parseJson(server.settingsJson()).asMap());
-    writeConfigurationAsset("secrets.json", toolkit::toJson(ValueMap{{"android_capi_api_key", ExampleServer::kApiKey}}));
+    writeConfigurationAsset(
+        "secrets.json",
+        toolkit::toJson(ValueMap{{"android_capi_api_key", ExampleServer::kApiKey}}));
     signInOnHost("ada", ExampleServer::tokenFor("ada"));
     const QString id = server.puzzle()["id"].toString();
 
@@ -102,7 +107,7 @@ TEST_F(StartUpTest, APlaySavedOfflineReachesTheServerAfterARestart) {
 
     server.start();
     start(make<toolkit::NetworkHttpClient>(clock));
-    EXPECT_EQ(server.plays()[0]["timeSpent"].toInt(), 0);
+    EXPECT_EQ(server.plays().at(0)["timeSpent"].toInt(), 0);
     await(make<SyncCrosswordStates>()->execute());
 
     const QJsonArray plays = server.plays();

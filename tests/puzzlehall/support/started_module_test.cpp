@@ -20,7 +20,8 @@ void StartedModuleTest::publishConfiguration(const QByteArray& document, int sta
     };
 }
 
-void StartedModuleTest::writeConfigurationAsset(const QString& name, const QByteArray& contents) const {
+void StartedModuleTest::writeConfigurationAsset(const QString& name,
+                                                const QByteArray& contents) const {
     QFile file(directory.filePath("assets/crosswords/configurations/" + name));
     ASSERT_TRUE(QFileInfo(file).dir().mkpath("."));
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));

@@ -7,7 +7,8 @@ namespace puzzlehall {
 /// A module that has been through start-up, with every repository and service in the locator.
 class StartedModuleTest : public ModuleTest {
 protected:
-    /// Starts the module, after stopping it if it runs, and waits for the events that start-up sends.
+    /// Starts the module, after stopping it if it runs, and waits for the events that start-up
+    /// sends.
     void start(std::shared_ptr<toolkit::HttpClient> httpClient = nullptr);
 
     /// Has the network answer every request with this configuration document.

@@ -95,7 +95,8 @@ Future<void> UpdateDailyReminder::execute(std::optional<TimeOfDay> localTime) co
     }
     if (localTime) {
         const auto clock = locate<toolkit::Clock>();
-        const QDateTime today(clock->now().date(), QTime(localTime->hour, localTime->minute), clock->timeZone());
+        const QDateTime today(clock->now().date(), QTime(localTime->hour, localTime->minute),
+                              clock->timeZone());
         // Seconds since the epoch are right also for a time that a change of the clocks skips.
         const QDateTime utc = QDateTime::fromSecsSinceEpoch(today.toSecsSinceEpoch(), Qt::UTC);
         notifications().subscribe(NotificationService::createDailyReminderTag(utc.time().hour()));

@@ -21,8 +21,8 @@ struct Model {
         for (const auto& [key, record] : changes) {
             entries.erase(key);
             if (record) {
- entries.emplace(key, record->value);
-}
+                entries.emplace(key, record->value);
+            }
         }
     }
 
@@ -83,9 +83,9 @@ protected:
             writes.back().ignoreFailure();
         }
         for (std::size_t i = 0; i < script.size(); ++i) {
-if (landed(writes[i])) {
-model.apply(script[i]);
-}
+            if (landed(writes[i])) {
+                model.apply(script[i]);
+            }
         }
         EXPECT_EQ(box->values(), model.values());
         return model;
@@ -96,9 +96,9 @@ TEST_F(BoxFailureTest, MemoryAndFileHoldExactlyTheCompletedWritesWhicheverOperat
     QSet<QString> failedKinds;
     // Two failures in a row also hit the clean-up after the first, or the next write of the key.
     for (const int failures : {1, 2}) {
-        for (int first = 0, operations = 1; first < operations; ++first) {
+        for (int first = 0;; ++first) {
             SCOPED_TRACE(testing::Message() << failures << " from operation " << first);
-            operations = 0;
+            int operations = 0;
             const Model model = runScript(hookedFileSystem([&](const QString& operation) {
                 if (const int number = operations++; number >= first && number < first + failures) {
                     failedKinds.insert(operation);
@@ -107,11 +107,14 @@ TEST_F(BoxFailureTest, MemoryAndFileHoldExactlyTheCompletedWritesWhicheverOperat
             }));
             open();
             EXPECT_EQ(box->values(), model.values());
+            if (operations <= first) {
+                break;
+            }
         }
     }
-    EXPECT_THAT(failedKinds,
-                testing::UnorderedElementsAre("createDirectory", "exists", "open", "rename", "remove",
-                                              "size", "read", "write", "truncate", "flush", "lock"));
+    EXPECT_THAT(failedKinds, testing::UnorderedElementsAre("createDirectory", "exists", "open",
+                                                           "rename", "remove", "size", "read",
+                                                           "write", "truncate", "flush", "lock"));
 }
 
 TEST_F(BoxFailureTest, FailedWritesAndClearsInARowGoBackToWhatTheFileHolds) {
@@ -192,8 +195,10 @@ TEST_F(BoxFailureTest, AWriterKilledAtRandomMomentsLosesNoCompletedWrite) {
                 std::this_thread::yield();
             }
         };
-        ASSERT_NO_FATAL_FAILURE(waitUntil([&] { return !aimsAtCompaction || progress.hasBegunCompacting; }));
-        const int moment = progress.fileOperations + static_cast<int>(random() % (aimsAtCompaction ? 8 : 100));
+        ASSERT_NO_FATAL_FAILURE(
+            waitUntil([&] { return !aimsAtCompaction || progress.hasBegunCompacting; }));
+        const int moment =
+            progress.fileOperations + static_cast<int>(random() % (aimsAtCompaction ? 8 : 100));
         ASSERT_NO_FATAL_FAILURE(waitUntil([&] { return progress.fileOperations >= moment; }));
         ::kill(writer, SIGKILL);
         ::waitpid(writer, nullptr, 0);
@@ -204,7 +209,8 @@ TEST_F(BoxFailureTest, AWriterKilledAtRandomMomentsLosesNoCompletedWrite) {
         Model withInterruptedWrite = model;
         withInterruptedWrite.apply(writeNumber(modelled));
         open();
-        ASSERT_TRUE(box->values() == model.values() || box->values() == withInterruptedWrite.values())
+        ASSERT_TRUE(box->values() == model.values() ||
+                    box->values() == withInterruptedWrite.values())
             << "after " << modelled << " writes";
         close();
     }

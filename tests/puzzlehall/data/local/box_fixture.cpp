@@ -7,10 +7,13 @@ namespace {
 
 class HookedFile final : public File {
 public:
-    HookedFile(std::unique_ptr<File> file, FileHook hook) : file_(std::move(file)), hook_(std::move(hook)) {}
+    HookedFile(std::unique_ptr<File> file, FileHook hook)
+        : file_(std::move(file)), hook_(std::move(hook)) {}
 
     qint64 size() override { return after("size").size(); }
-    QByteArray read(qint64 offset, qint64 size) override { return after("read").read(offset, size); }
+    QByteArray read(qint64 offset, qint64 size) override {
+        return after("read").read(offset, size);
+    }
     void truncate(qint64 size) override { after("truncate").truncate(size); }
     void flush() override { after("flush").flush(); }
     void lock() override { after("lock").lock(); }
@@ -35,9 +38,13 @@ class HookedFileSystem final : public FileSystem {
 public:
     explicit HookedFileSystem(FileHook hook) : hook_(std::move(hook)) {}
 
-    void createDirectory(const QString& path) override { after("createDirectory").createDirectory(path); }
+    void createDirectory(const QString& path) override {
+        after("createDirectory").createDirectory(path);
+    }
     bool exists(const QString& path) override { return after("exists").exists(path); }
-    void rename(const QString& from, const QString& to) override { after("rename").rename(from, to); }
+    void rename(const QString& from, const QString& to) override {
+        after("rename").rename(from, to);
+    }
     void remove(const QString& path) override { after("remove").remove(path); }
 
     std::unique_ptr<File> open(const QString& path) override {

@@ -93,7 +93,8 @@ TEST_F(BoxFormatTest, NonsenseUnderAValidChecksumFailsTheOpenAndLeavesTheFile) {
     const std::pair<QByteArray, const char*> files[]{
         {frameOf("\x02x"), "Unsupported key type. Frame might be corrupted."},
         {frameOf({}), "Not enough bytes available."},
-        {frameWith("21 00"), "Cannot read, unknown typeId: 33. Did you forget to register an adapter?"},
+        {frameWith("21 00"),
+         "Cannot read, unknown typeId: 33. Did you forget to register an adapter?"},
         {frameWith("0a 01000000 10"), "unknown typeId: 16."},
         {frameWith("04 02000000 41"), "Not enough bytes available."},
         {frameWith("06 00000020"), "Not enough bytes available."},

@@ -64,7 +64,8 @@ TEST_F(BoxTest, CompactionReachesTheDiskBeforeItReplacesTheFile) {
     await(box->write(puts(61, 2)));
 
     EXPECT_THAT(operations->last(3), ElementsAre("write", "flush", "rename"));
-    constexpr auto kForOthers = QFile::ReadGroup | QFile::WriteGroup | QFile::ReadOther | QFile::WriteOther;
+    constexpr auto kForOthers =
+        QFile::ReadGroup | QFile::WriteGroup | QFile::ReadOther | QFile::WriteOther;
     EXPECT_FALSE(QFile::permissions(path("plays.box")) & kForOthers);
 }
 

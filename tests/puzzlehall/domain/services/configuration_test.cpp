@@ -1,5 +1,5 @@
-#include "puzzlehall/domain/services/secrets_service.h"
 #include "puzzlehall/domain/services/reporting_service.h"
+#include "puzzlehall/domain/services/secrets_service.h"
 #include "puzzlehall/domain/usecase/app/app_facts.h"
 #include "puzzlehall/domain/usecase/app/get_feedback_url.h"
 #include "puzzlehall/domain/usecase/app/toggle_use_prod_environment.h"
@@ -38,7 +38,8 @@ TEST_F(ConfigurationTest, ThePackageChoosesTheFileAndThePackagedFallback) {
         setPackage(package, version);
         start();
         EXPECT_EQ(http->requests.back().url.toString(QUrl::FullyEncoded),
-                  "https://cdn.pellridge.example/mobile/crosswords/app_configuration/" + edition + "/" + file);
+                  "https://cdn.pellridge.example/mobile/crosswords/app_configuration/" + edition +
+                      "/" + file);
         EXPECT_EQ(adUnitPrefix(), edition + "-android-phone");
         EXPECT_EQ(await(make<IsEmbedded>()->execute()), edition == "embedded");
     }
@@ -80,15 +81,19 @@ TEST_F(ConfigurationTest, TheHostAndTheSdksGetThisPlatformsSections) {
     start();
 
     const ValueMap adjust{{"app_token", "mine"}, {"isEmbedded", "true"}};
-    EXPECT_THAT(host.arguments("config", "setAdConfig"), ElementsAre(ValueMap{{"z", ValueList{1}}, {"a", "é"}}));
+    EXPECT_THAT(host.arguments("config", "setAdConfig"),
+                ElementsAre(ValueMap{{"z", ValueList{1}}, {"a", "é"}}));
     EXPECT_THAT(host.arguments("config", "setAdjustConfig"), ElementsAre(adjust));
     EXPECT_EQ(locate<RemoteConfigService>()->adjustConfig()["ios"], adjust);
-    EXPECT_THAT(host.arguments("sdk/attribution", "start"),
-                ElementsAre(ValueMap{{"appToken", "mine"}, {"environment", "production"}, {"skAdNetworkHandling", true}}));
-    EXPECT_THAT(host.arguments("sdk/consent", "start"),
-                ElementsAre(ValueMap{{"storageLocation", environment.settings.consentScript.toString()},
-                                     {"domainIdentifier", "mine"},
-                                     {"languageCode", "en"}}));
+    EXPECT_THAT(
+        host.arguments("sdk/attribution", "start"),
+        ElementsAre(ValueMap{
+            {"appToken", "mine"}, {"environment", "production"}, {"skAdNetworkHandling", true}}));
+    EXPECT_THAT(
+        host.arguments("sdk/consent", "start"),
+        ElementsAre(ValueMap{{"storageLocation", environment.settings.consentScript.toString()},
+                             {"domainIdentifier", "mine"},
+                             {"languageCode", "en"}}));
 }
 
 TEST_F(ConfigurationTest, TheLastAttributedCampaignIsReportedAtTheNextStart) {
@@ -98,7 +103,8 @@ TEST_F(ConfigurationTest, TheLastAttributedCampaignIsReportedAtTheNextStart) {
     await(host.call("sdk/attribution", "attributionChanged", ValueMap()));
 
     start();
-    EXPECT_EQ(host.arguments("sdk/push", "addCustomEvent")[0]["properties"]["adjust_campaign"], "spring");
+    EXPECT_EQ(host.arguments("sdk/push", "addCustomEvent")[0]["properties"]["adjust_campaign"],
+              "spring");
 }
 
 TEST_F(ConfigurationTest, TheEnvironmentSwitchSignsOutForgetsAndReloads) {
@@ -106,7 +112,8 @@ TEST_F(ConfigurationTest, TheEnvironmentSwitchSignsOutForgetsAndReloads) {
     start();
     const auto crosswords = locate<CrosswordRepository>();
     await(crosswords->saveCrosswordState(CrosswordState::create("ada", "p1")));
-    publishConfiguration(R"({"adjust": {"android": {"app_token": "t"}}, "feature_flags": {"reporting": true}})");
+    publishConfiguration(
+        R"({"adjust": {"android": {"app_token": "t"}}, "feature_flags": {"reporting": true}})");
 
     host.fail("account", "signOut");
     EXPECT_THROW(await(make<ToggleUseProdEnvironment>(false)->execute()), toolkit::PlatformError);

@@ -34,10 +34,11 @@ TEST_F(AnalyticsTest, APlayerWithoutAnIdGetsTheEventsButNoNamedUser) {
     viewHomeScreen();
     EXPECT_THAT(analyticsEvents("screen_view_g"),
                 ElementsAre(ValueMap{{"screen_name", "start_screen"}, {"site_code", "PLRG"}}));
-    EXPECT_THAT(pushCalls(),
-                ElementsAre(R"(addCustomEvent {"name":"content_view","value":0,"properties":{)"
-                            R"("subscription_status":"anonymous","app_launches":1,"app_version":"7.1.0",)"
-                            R"("adjust_campaign":"unattributed","is_embedded":"embedded"}})"));
+    EXPECT_THAT(
+        pushCalls(),
+        ElementsAre(R"(addCustomEvent {"name":"content_view","value":0,"properties":{)"
+                    R"("subscription_status":"anonymous","app_launches":1,"app_version":"7.1.0",)"
+                    R"("adjust_campaign":"unattributed","is_embedded":"embedded"}})"));
 }
 
 TEST_F(AnalyticsTest, ThePartnerCampaignGoesFirstAtAppOpenAndLastInAScreenView) {
@@ -48,32 +49,37 @@ TEST_F(AnalyticsTest, ThePartnerCampaignGoesFirstAtAppOpenAndLastInAScreenView) 
     start();
 
     const auto namedUserThen = [](const QByteArray& event) {
-        return ElementsAre(R"(setNamedUser "ada")",
-                           R"(setNamedUserAttribute {"name":"subscription_status","value":"registered"})",
-                           R"(setNamedUserAttribute {"name":"store_campaign","value":"ferrow2022_crossword"})",
-                           event);
+        return ElementsAre(
+            R"(setNamedUser "ada")",
+            R"(setNamedUserAttribute {"name":"subscription_status","value":"registered"})",
+            R"(setNamedUserAttribute {"name":"store_campaign","value":"ferrow2022_crossword"})",
+            event);
     };
-    EXPECT_THAT(analyticsEvents("app_open"),
-                ElementsAre(ValueMap{{"store_campaign", "ferrow2022_crossword"}, {"version", "7.1.0"}}));
+    EXPECT_THAT(
+        analyticsEvents("app_open"),
+        ElementsAre(ValueMap{{"store_campaign", "ferrow2022_crossword"}, {"version", "7.1.0"}}));
     EXPECT_THAT(pushCalls(),
-                namedUserThen(R"(addCustomEvent {"name":"app_launch","value":0,"properties":{)"
-                              R"("store_campaign":"ferrow2022_crossword","subscription_status":"registered",)"
-                              R"("app_launches":0,"app_version":"7.1.0","adjust_campaign":"unattributed",)"
-                              R"("is_embedded":"standalone"}})"));
+                namedUserThen(
+                    R"(addCustomEvent {"name":"app_launch","value":0,"properties":{)"
+                    R"("store_campaign":"ferrow2022_crossword","subscription_status":"registered",)"
+                    R"("app_launches":0,"app_version":"7.1.0","adjust_campaign":"unattributed",)"
+                    R"("is_embedded":"standalone"}})"));
 
     viewHomeScreen();
     EXPECT_EQ(analyticsEvents("screen_view_g").value(0)["store_campaign"], "ferrow2022_crossword");
     EXPECT_THAT(pushCalls(),
-                namedUserThen(R"(addCustomEvent {"name":"content_view","value":0,"properties":{)"
-                              R"("subscription_status":"registered","app_launches":1,"app_version":"7.1.0",)"
-                              R"("adjust_campaign":"unattributed","is_embedded":"standalone",)"
-                              R"("store_campaign":"ferrow2022_crossword"}})"));
+                namedUserThen(
+                    R"(addCustomEvent {"name":"content_view","value":0,"properties":{)"
+                    R"("subscription_status":"registered","app_launches":1,"app_version":"7.1.0",)"
+                    R"("adjust_campaign":"unattributed","is_embedded":"standalone",)"
+                    R"("store_campaign":"ferrow2022_crossword"}})"));
 }
 
 TEST_F(AnalyticsTest, EachEventRefreshesTheUserPropertiesWithoutWaitingForThem) {
     signInOnHost("ada");
     start();
-    const std::pair<int, QString> offsets[]{{0, "0.0"}, {-240, "-4.0"}, {-570, "-9.5"}, {345, "5.8"}};
+    const std::pair<int, QString> offsets[]{
+        {0, "0.0"}, {-240, "-4.0"}, {-570, "-9.5"}, {345, "5.8"}};
     for (const auto& [minutes, text] : offsets) {
         settle();
         host.calls.clear();

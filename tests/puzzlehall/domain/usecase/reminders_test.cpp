@@ -29,7 +29,8 @@ class RemindersTest : public StartedModuleTest {
 protected:
     RemindersTest() { start(); }
 
-    /// Runs a use case on a channel with these tags, and gives the changes as "+tag" and "-tag,tag".
+    /// Runs a use case on a channel with these tags, and gives the changes as "+tag" and
+    /// "-tag,tag".
     template <typename UseCase, typename... Arguments>
     QStringList changes(const QStringList& tags, const Arguments&... arguments) {
         host.answer("sdk/push", "getTags", tags);
@@ -38,7 +39,8 @@ protected:
         QStringList found;
         for (const auto& call : host.calls) {
             if (call.method == "addTags" || call.method == "removeTags") {
-                found << (call.method == "addTags" ? "+" : "-") + call.arguments.asTextList().join(',');
+                found << (call.method == "addTags" ? "+" : "-") +
+                             call.arguments.asTextList().join(',');
             }
         }
         return found;
@@ -53,7 +55,8 @@ TEST_F(RemindersTest, StartingADailyCrosswordAddsOneReminderForTheNextUtcDay) {
     const QDateTime now = at("2024-02-01T01:40+02:00");
     EXPECT_THAT(changes<Subscribe>({}, registered, daily, now), IsEmpty());
 
-    await(locate<CrosswordRepository>()->setStartedPuzzleCompletionReminderNotificationsEnabled(true));
+    await(locate<CrosswordRepository>()->setStartedPuzzleCompletionReminderNotificationsEnabled(
+        true));
     EXPECT_THAT(changes<Subscribe>({reminder(23, "11/2/2024")}, registered, daily, now),
                 ElementsAre("+23:00_complete_puzzle_reminder_1/2/2024"));
     EXPECT_THAT(changes<Subscribe>({reminder(5, "1/2/2024")}, registered, daily, now), IsEmpty());
@@ -66,7 +69,8 @@ TEST_F(RemindersTest, FinishingRemovesOnlyTheReminderOfThisHour) {
     const QStringList tags{reminder(7, "6/3/2024")};
     const QDateTime sameHour = at("2024-03-05T07:59Z");
 
-    EXPECT_THAT(changes<Unsubscribe>(tags, registered, daily, sameHour), ElementsAre("-" + tags[0]));
+    EXPECT_THAT(changes<Unsubscribe>(tags, registered, daily, sameHour),
+                ElementsAre("-" + tags[0]));
     EXPECT_THAT(changes<Unsubscribe>(tags, registered, daily, at("2024-03-05T08:05Z")), IsEmpty());
     EXPECT_THAT(changes<Unsubscribe>(tags, registered, quick, sameHour), IsEmpty());
     EXPECT_THAT(changes<Unsubscribe>(tags, anonymous, daily, sameHour), IsEmpty());
@@ -109,7 +113,8 @@ TEST_F(RemindersTest, TheDailyReminderIsReplacedByOneAtItsUtcHour) {
     // On this day New York's clocks skip from 2:00 to 3:00.
     clock->setTimeZone(QTimeZone("America/New_York"));
     clock->setNow(at("2024-03-10T15:00Z"));
-    EXPECT_THAT(changes<UpdateDailyReminder>({}, TimeOfDay{2, 0}), ElementsAre("+7:00_daily_reminder"));
+    EXPECT_THAT(changes<UpdateDailyReminder>({}, TimeOfDay{2, 0}),
+                ElementsAre("+7:00_daily_reminder"));
 }
 
 }  // namespace
