@@ -12,6 +12,7 @@ Serves the example content on loopback and prints the settings for a host as one
   --settings FILE  also write the settings to FILE
   --api-key KEY    the key that the content API asks for (default: example-key)
   --days NUMBER    how many days of puzzles to offer (default: 120)
+  --bundles DIR    where the build has packed the AR experiences
   --control        take a test's commands on standard input`;
 
 const { values: options } = parseArgs({
@@ -21,6 +22,7 @@ const { values: options } = parseArgs({
     'settings': { type: 'string' },
     'api-key': { type: 'string', default: 'example-key' },
     'days': { type: 'string', default: '120' },
+    'bundles': { type: 'string' },
     'control': { type: 'boolean' },
     'help': { type: 'boolean' },
   },
@@ -38,6 +40,7 @@ const { site } = await startServer({
   dataDir: options['data-dir'],
   apiKey: options['api-key'],
   days: Number(options.days),
+  bundles: options.bundles,
 });
 if (options.control) {
   serveControl(site);

@@ -31,8 +31,8 @@ async function answer(incoming, site) {
 }
 
 /** Listens on loopback. Gives the HTTP server and `site`, the state that every route is handed. */
-export async function startServer({ port = 0, dataDir, apiKey, days }) {
-  const site = { apiKey, catalogue: new Catalogue(days), plays: new Plays(dataDir) };
+export async function startServer({ port = 0, dataDir, apiKey, days, bundles }) {
+  const site = { apiKey, bundles, catalogue: new Catalogue(days), plays: new Plays(dataDir) };
   const server = createServer(async (incoming, outgoing) => {
     const reply = await answer(incoming, site).catch((error) => plain(error.message, 500));
     outgoing.writeHead(reply.status, {

@@ -2,8 +2,8 @@
  *
  * Call every function on the thread of the Qt application object; callbacks arrive there too, and
  * may call any function, lumenstage_stop included. Texts are UTF-8, and every pointer that is
- * passed either way is borrowed for the call unless its comment says otherwise. The world is in
- * metres, with x right, y up and z forward. */
+ * passed either way is borrowed for the call unless its comment says otherwise. A null runtime
+ * is ignored. The world is in metres, with x right, y up and z forward. */
 
 #ifndef LUMENSTAGE_H
 #define LUMENSTAGE_H
@@ -22,6 +22,7 @@ typedef struct lumenstage_runtime lumenstage_runtime;
 
 enum { LUMENSTAGE_LOG_INFORMATION, LUMENSTAGE_LOG_WARNING, LUMENSTAGE_LOG_ERROR };
 enum { LUMENSTAGE_GRANTED, LUMENSTAGE_DENIED, LUMENSTAGE_DENIED_FOR_GOOD };
+enum { LUMENSTAGE_TOUCH_DOWN, LUMENSTAGE_TOUCH_MOVE, LUMENSTAGE_TOUCH_UP };
 enum { LUMENSTAGE_TRACKING_NONE, LUMENSTAGE_TRACKING_LIMITED, LUMENSTAGE_TRACKING };
 enum { LUMENSTAGE_STREAM_OPENED, LUMENSTAGE_STREAM_OPEN_FAILED, LUMENSTAGE_STREAM_ENDED };
 
@@ -88,7 +89,8 @@ typedef struct lumenstage_host {
  * logging why, if the settings are bad. Of the callbacks only `log` runs before this returns. */
 LUMENSTAGE_API lumenstage_runtime* lumenstage_start(void* item, const char* settings_json,
                                                     const lumenstage_host* host);
-/* Ends the runtime. No callback comes after this has returned. */
+/* Ends the runtime and gives the camera's item back. No callback comes from here on, so the host
+ * ends its AR session and its streams by itself. */
 LUMENSTAGE_API void lumenstage_stop(lumenstage_runtime* runtime);
 
 /* Says that the app has gone to the background, or has come back. */
@@ -98,6 +100,10 @@ LUMENSTAGE_API void lumenstage_send_message(lumenstage_runtime* runtime, const c
                                             const char* operation, const char* text);
 LUMENSTAGE_API void lumenstage_answer_permission(lumenstage_runtime* runtime,
                                                  const char* permission, int answer);
+/* The runtime takes touches from its item by itself; this is for fingers that the host comes by in
+ * another way. `phase` is LUMENSTAGE_TOUCH_...; x and y count from the item's top left corner. */
+LUMENSTAGE_API void lumenstage_send_touch(lumenstage_runtime* runtime, int finger, int phase,
+                                          float x, float y);
 
 /* Replaces what the runtime knows of the AR session, from its next frame on. */
 LUMENSTAGE_API void lumenstage_submit_ar_frame(lumenstage_runtime* runtime,

@@ -25,7 +25,7 @@ void ExampleServer::start() {
     process_.start(NODE_PROGRAM,
                    {EXAMPLE_SERVER_MAIN, "--control", "--api-key", kApiKey, "--data-dir",
                     dataDirectory_.path(), "--days", QString::number(days_), "--port",
-                    QString::number(QUrl(address()).port(0))});
+                    QString::number(QUrl(address()).port(0)), "--bundles", EXAMPLE_BUNDLES});
     settings_ = QJsonDocument::fromJson(readLine()).object();
 }
 

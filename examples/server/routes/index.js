@@ -1,6 +1,7 @@
 import account from './account.js';
 import configuration from './configuration.js';
 import contentApi from './content-api.js';
+import experiences from './experiences.js';
 import feedback from './feedback.js';
 import legal from './legal.js';
 import logos from './logos.js';
@@ -17,6 +18,7 @@ export const routes = [
   ...account,
   ...configuration,
   ...contentApi,
+  ...experiences,
   ...feedback,
   ...legal,
   ...logos,

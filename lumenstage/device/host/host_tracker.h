@@ -10,8 +10,6 @@ namespace lumenstage {
 class HostTracker final : public ArTracker {
 public:
     explicit HostTracker(HostLink& host) : host_(host) {}
-    /// Switches the host's session off.
-    ~HostTracker() override { configure(false, false); }
 
     const ArFrame& frame() const override { return current_; }
     void setEnabled(bool enabled) override { configure(enabled, detectsPlanes_); }

@@ -1,0 +1,148 @@
+#include "lumenstage/device/render/stage.h"
+
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+#include <utility>
+
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQmlExtensionPlugin>
+#include <QQuick3DTextureData>
+#include <QQuickItem>
+
+#include "lumenstage/device/render/mesh_geometry.h"
+#include "lumenstage/scene/assets/material.h"
+
+Q_IMPORT_QML_PLUGIN(LumenStagePlugin)
+
+namespace lumenstage {
+namespace {
+
+/// How much nearer each queue is sorted than the one below it: more than any scene is deep.
+constexpr float kMetresBetweenQueues = 1000;
+
+/// Each copy holds on to its asset, so that no other can take that address while the copy lives.
+template <class Source, class Copy>
+std::shared_ptr<Copy> copyOf(const std::shared_ptr<Source>& asset,
+                             std::map<const Source*, std::weak_ptr<Copy>>& copies) {
+    std::shared_ptr<Copy> copy = copies[asset.get()].lock();
+    if (!copy) {
+        std::erase_if(copies, [](const auto& entry) { return entry.second.expired(); });
+        copies[asset.get()] = copy = std::make_shared<Copy>(asset);
+    }
+    return copy;
+}
+
+}  // namespace
+
+class Stage::TexturePixels final : public QQuick3DTextureData {
+public:
+    explicit TexturePixels(std::shared_ptr<Texture> texture) : texture_(std::move(texture)) {
+        const Bitmap& bitmap = texture_->bitmap;
+        setFormat(RGBA8);
+        setSize({bitmap.width, bitmap.height});
+        // A copy, since the render thread may still read it after this object has gone.
+        setTextureData(QByteArrayView(bitmap.pixels).toByteArray());
+    }
+
+private:
+    std::shared_ptr<Texture> texture_;
+};
+
+class Stage::SharedGeometry final : public MeshGeometry {
+public:
+    explicit SharedGeometry(std::shared_ptr<Mesh> mesh) : mesh_(std::move(mesh)) {}
+
+    void refresh() {
+        if (std::exchange(revision_, mesh_->revision()) != mesh_->revision()) {
+            setData(mesh_->data());
+        }
+    }
+
+private:
+    std::shared_ptr<Mesh> mesh_;
+    std::uint64_t revision_ = 0;
+};
+
+Stage::Stage(QQuickItem& host)
+    : engine_(std::make_unique<QQmlEngine>()), renderQueues_{Material().renderQueue} {
+    engine_->addImportPath(":/qt/qml");
+    view_.reset(qobject_cast<QQuickItem*>(create("StageView", host).release()));
+    for (const auto resized : {&QQuickItem::widthChanged, &QQuickItem::heightChanged}) {
+        QObject::connect(view_.get(), resized, [this] { fitCameraImage(); });
+    }
+}
+
+Stage::~Stage() {
+    setCameraImage(nullptr);
+}
+
+QObject& Stage::world() const {
+    return *view_->property("world").value<QObject*>();
+}
+
+QQuickItem& Stage::overlay() const {
+    return *view_->property("overlay").value<QQuickItem*>();
+}
+
+std::unique_ptr<QObject> Stage::create(const QString& type, QObject& parent,
+                                       const QVariantMap& properties) {
+    std::unique_ptr<QQmlComponent>& component = components_[type];
+    if (!component) {
+        const QUrl file("qrc:/qt/qml/LumenStage/" + type + ".qml");
+        component = std::make_unique<QQmlComponent>(engine_.get(), file);
+    }
+    QVariantMap initial = properties;
+    initial["parent"] = QVariant::fromValue(&parent);
+    std::unique_ptr<QObject> object(component->createWithInitialProperties(initial));
+    if (!object) {
+        throw std::runtime_error(component->errorString().toStdString());
+    }
+    return object;
+}
+
+std::shared_ptr<QQuick3DTextureData> Stage::pixelsOf(const std::shared_ptr<Texture>& texture) {
+    return copyOf(texture, pixels_);
+}
+
+std::shared_ptr<MeshGeometry> Stage::geometryOf(const std::shared_ptr<Mesh>& mesh) {
+    const std::shared_ptr<SharedGeometry> geometry = copyOf(mesh, geometries_);
+    geometry->refresh();
+    return geometry;
+}
+
+float Stage::sortingBias(int renderQueue) {
+    auto place = std::ranges::lower_bound(renderQueues_, renderQueue);
+    if (place == renderQueues_.end() || *place != renderQueue) {
+        place = renderQueues_.insert(place, renderQueue);
+    }
+    // Ranks, not the queues' own numbers, so that floats still tell distances apart within a queue.
+    // Qt squares the bias, keeping its sign, and adds it to the distance from the camera.
+    const float rank = place - std::ranges::lower_bound(renderQueues_, Material().renderQueue);
+    return std::copysign(std::sqrt(std::abs(rank) * kMetresBetweenQueues), -rank);
+}
+
+void Stage::setCameraImage(QQuickItem* image) {
+    if (cameraImage_) {
+        cameraImage_->setParentItem(cameraImageHome_);
+    }
+    cameraImage_ = image;
+    if (image) {
+        cameraImageHome_ = image->parentItem();
+        image->setParentItem(view_->property("cameraImageFrame").value<QQuickItem*>());
+        fitCameraImage();
+    }
+}
+
+bool Stage::hasCameraImage() const {
+    return !cameraImage_.isNull();
+}
+
+void Stage::fitCameraImage() {
+    if (cameraImage_) {
+        cameraImage_->setSize(view_->size());
+    }
+}
+
+}  // namespace lumenstage

@@ -1,0 +1,68 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <vector>
+
+#include <QPointer>
+
+class QQmlComponent;
+class QQmlEngine;
+class QQuick3DTextureData;
+class QQuickItem;
+
+namespace lumenstage {
+
+class Mesh;
+class MeshGeometry;
+struct Texture;
+
+/// The Qt Quick side of the runtime: the layers that painters draw into, and what they share.
+class Stage {
+public:
+    /// Fills `host`, which may be destroyed first. Throws std::runtime_error if QML does not load.
+    explicit Stage(QQuickItem& host);
+    ~Stage();
+
+    QQmlEngine& engine() const { return *engine_; }
+    /// The StageView.
+    QQuickItem& view() const { return *view_; }
+    /// The parent of everything 3D.
+    QObject& world() const;
+    /// The parent of everything 2D, which is drawn over the world.
+    QQuickItem& overlay() const;
+
+    /// Makes an object of one of the module's QML files, such as "SurfaceNode", and shows it in
+    /// `parent`, an item or a 3D node. Throws std::runtime_error if the file does not load.
+    std::unique_ptr<QObject> create(const QString& type, QObject& parent,
+                                    const QVariantMap& properties = {});
+
+    /// The texture's pixels, on the graphics device once however many surfaces show them.
+    std::shared_ptr<QQuick3DTextureData> pixelsOf(const std::shared_ptr<Texture>& texture);
+    /// The same for a mesh, as it is now.
+    std::shared_ptr<MeshGeometry> geometryOf(const std::shared_ptr<Mesh>& mesh);
+    /// The depth bias that sorts a blended model of this queue after those of lower queues. It
+    /// changes when a queue is first seen, so ask in every frame.
+    float sortingBias(int renderQueue);
+
+    /// Puts the host's item behind the world, and the previous one back where it came from.
+    void setCameraImage(QQuickItem* image);
+    bool hasCameraImage() const;
+
+private:
+    class TexturePixels;
+    class SharedGeometry;
+
+    void fitCameraImage();
+
+    std::unique_ptr<QQmlEngine> engine_;
+    std::map<QString, std::unique_ptr<QQmlComponent>> components_;
+    std::unique_ptr<QQuickItem> view_;
+    std::map<const Texture*, std::weak_ptr<TexturePixels>> pixels_;
+    std::map<const Mesh*, std::weak_ptr<SharedGeometry>> geometries_;
+    std::vector<int> renderQueues_;
+    QPointer<QQuickItem> cameraImage_;
+    QPointer<QQuickItem> cameraImageHome_;
+};
+
+}  // namespace lumenstage

@@ -1,0 +1,93 @@
+#include "lumenstage/device/render/surface_model.h"
+
+#include <utility>
+
+#include <glm/gtc/color_space.hpp>
+
+#include <QQuick3DTextureData>
+#include <QVector2D>
+
+#include "lumenstage/device/render/conversions.h"
+#include "lumenstage/device/render/mesh_geometry.h"
+#include "lumenstage/device/render/stage.h"
+#include "lumenstage/scene/objects/transform.h"
+
+namespace lumenstage {
+
+void placeNode(QObject& node, const Transform& transform) {
+    node.setProperty("position", toQt(transform.position()));
+    node.setProperty("rotation", toQt(transform.rotation()));
+}
+
+SurfaceModel::SurfaceModel(Stage& stage)
+    : stage_(stage), node_(stage.create("SurfaceNode", stage.world())) {}
+
+SurfaceModel::~SurfaceModel() = default;
+
+void SurfaceModel::place(const Transform& transform) {
+    if (std::exchange(placedRevision_, transform.revision()) != transform.revision()) {
+        const Vec3 scale = transform.worldScale();
+        placeNode(*node_, transform);
+        node_->setProperty("scale", QVector3D(scale.x, scale.y, scale.z));
+        node_->setProperty("mirrored", scale.x * scale.y * scale.z < 0);
+    }
+}
+
+void SurfaceModel::show(std::shared_ptr<MeshGeometry> geometry, const Material* material,
+                        Color tint) {
+    if (!geometry || geometry->isEmpty()) {
+        hide();
+        return;
+    }
+    if (geometry != geometry_) {
+        node_->setProperty("geometry", QVariant::fromValue<QQuick3DGeometry*>(geometry.get()));
+        geometry_ = std::move(geometry);
+    }
+
+    static const Material kPlain;
+    const Material& used = material ? *material : kPlain;
+    const Color color = used.color * tint;
+    const Look look{.color = color,
+                    .texture = used.texture,
+                    .tiling = used.tiling,
+                    .emission = used.emission,
+                    .metallic = used.metallic,
+                    .roughness = used.roughness,
+                    .unlit = used.unlit,
+                    .blends = used.transparent || color.a < 1,
+                    .doubleSided = used.doubleSided,
+                    .sortingBias = stage_.sortingBias(used.renderQueue)};
+    if (look != look_) {
+        apply(look);
+    }
+    setVisible(true);
+}
+
+void SurfaceModel::hide() {
+    setVisible(false);
+}
+
+void SurfaceModel::apply(const Look& look) {
+    auto pixels = look.texture ? stage_.pixelsOf(look.texture) : nullptr;
+    const Vec3 emission = glm::convertSRGBToLinear(glm::max(Vec3(look.emission), 0.0F));
+    node_->setProperty("color", toQt(look.color));
+    node_->setProperty("picture", QVariant::fromValue(pixels.get()));
+    node_->setProperty("tiling", QVector2D(look.tiling.x, look.tiling.y));
+    node_->setProperty("emission", QVector3D(emission.r, emission.g, emission.b));
+    node_->setProperty("metallic", look.metallic);
+    node_->setProperty("roughness", look.roughness);
+    node_->setProperty("unlit", look.unlit);
+    node_->setProperty("blends", look.blends);
+    node_->setProperty("doubleSided", look.doubleSided);
+    node_->setProperty("depthBias", look.sortingBias);
+    pixels_ = std::move(pixels);
+    look_ = look;
+}
+
+void SurfaceModel::setVisible(bool visible) {
+    if (std::exchange(visible_, visible) != visible) {
+        node_->setProperty("visible", visible);
+    }
+}
+
+}  // namespace lumenstage

@@ -1,0 +1,31 @@
+#include "lumenstage/device/sensors/device_motion.h"
+
+#include <utility>
+
+#include <glm/trigonometric.hpp>
+
+namespace lumenstage {
+namespace {
+
+constexpr float kStandardGravity = 9.80665F;
+
+template <typename Reading>
+glm::vec3 vectorOf(const Reading* reading) {
+    return reading ? glm::vec3(reading->x(), reading->y(), reading->z()) : glm::vec3(0);
+}
+
+}  // namespace
+
+glm::vec3 DeviceMotion::rotationRate() {
+    return glm::radians(vectorOf(gyroscope_.reading()));
+}
+
+glm::vec3 DeviceMotion::acceleration() {
+    if (!std::exchange(accelerometerStarted_, true)) {
+        accelerometer_.start();
+    }
+    // Qt reports the force that holds the device up, which points against gravity.
+    return vectorOf(accelerometer_.reading()) / -kStandardGravity;
+}
+
+}  // namespace lumenstage

@@ -1,0 +1,34 @@
+#include "lumenstage/device/services/image_decoder.h"
+
+#include <gmock/gmock.h>
+
+#include <QBuffer>
+#include <QImage>
+
+namespace lumenstage {
+namespace {
+
+/// Red, with a half transparent blue pixel at the top left.
+std::string picture(int width, int height, const char* format) {
+    QImage image(width, height, QImage::Format_ARGB32);
+    image.fill(Qt::red);
+    image.setPixel(0, 0, qRgba(0, 0, 255, 128));
+    QBuffer buffer;
+    EXPECT_TRUE(image.save(&buffer, format));
+    return buffer.data().toStdString();
+}
+
+TEST(ImageDecoder, GivesStraightRgbaFromTheTopDown) {
+    EXPECT_THAT(ImageDecoder().decode(picture(1, 2, "png")).pixels,
+                testing::ElementsAre(0, 0, 255, 128, 255, 0, 0, 255));
+}
+
+TEST(ImageDecoder, RefusesBrokenHugeAndForeignPictures) {
+    for (const std::string& file : {picture(8, 8, "png").substr(0, 60), picture(4097, 1, "png"),
+                                    picture(8, 8, "bmp"), std::string()}) {
+        EXPECT_THROW(ImageDecoder().decode(file), std::runtime_error);
+    }
+}
+
+}  // namespace
+}  // namespace lumenstage
