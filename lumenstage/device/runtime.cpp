@@ -85,10 +85,7 @@ void Runtime::perform(std::function<void()> work) {
 }
 
 void Runtime::loadStartupScene() {
-    QFile file(":/lumenstage/startup.bundle");
-    file.open(QIODevice::ReadOnly);
     measureScreen();
-    loadScene(scene_, file.readAll().toStdString());
 }
 
 void Runtime::runFrame() {

@@ -11,8 +11,9 @@ Node {
     property real range
     property real spotAngle
 
-    // Qt's factor is for squared hundreds of units. This leaves 1/26 of the light at its range.
-    readonly property real fade: 25 * 10000 / (range * range)
+    // The light falls off as 1 / (1 + 25 (distance / range)²). Qt allows at most 0.1 before the
+    // square, written as 1000, so the whole fraction is scaled to fit that.
+    readonly property real scaling: 0.1 * range * range / 25
 
     DirectionalLight {
         visible: light.kind === 0
@@ -23,16 +24,18 @@ Node {
     PointLight {
         visible: light.kind === 1
         color: light.color
-        brightness: light.intensity
-        quadraticFade: light.fade
+        brightness: light.intensity * light.scaling
+        constantFade: light.scaling
+        quadraticFade: 1000
     }
 
     SpotLight {
         visible: light.kind === 2
         color: light.color
-        brightness: light.intensity
-        quadraticFade: light.fade
-        coneAngle: light.spotAngle / 2
+        brightness: light.intensity * light.scaling
+        constantFade: light.scaling
+        quadraticFade: 1000
+        coneAngle: light.spotAngle
         innerConeAngle: 0.8 * coneAngle
     }
 }

@@ -40,7 +40,7 @@ Rectangle {
         }
 
         DirectionalLight {
-            brightness: 0
+            color: "black"
             ambientColor: view.ambientLight
         }
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include <QPointer>
+#include <QVariantMap>
 
 class QQmlComponent;
 class QQmlEngine;

@@ -74,7 +74,9 @@ private:
     void release() {
         if (QNetworkReply* reply = std::exchange(reply_, nullptr)) {
             reply->disconnect(this);
-            reply->abort();
+            if (reply->error() == QNetworkReply::NoError) {
+                reply->abort();
+            }
             reply->deleteLater();
         }
     }
