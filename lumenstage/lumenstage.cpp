@@ -105,10 +105,10 @@ void lumenstage_set_camera_image(lumenstage_runtime* runtime, void* item) {
     });
 }
 
-void lumenstage_notify_stream(lumenstage_runtime* runtime, uint64_t stream, int notice, int reason) {
-    enter(runtime, [&](Runtime& running) {
-        running.platform().volumetrics.notify(stream, notice, reason);
-    });
+void lumenstage_notify_stream(lumenstage_runtime* runtime, uint64_t stream, int notice,
+                              int reason) {
+    enter(runtime,
+          [&](Runtime& running) { running.platform().volumetrics.notify(stream, notice, reason); });
 }
 
 void lumenstage_set_stream_progress(lumenstage_runtime* runtime, uint64_t stream, float downloaded,

@@ -1,4 +1,5 @@
 import QtQuick
+import StageHost
 
 // The whole window: the item that the runtime fills, with the system's own screens over it.
 Rectangle {

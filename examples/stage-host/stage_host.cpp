@@ -127,7 +127,9 @@ lumenstage_host StageHost::callbacks() {
     host.place_stream = [](void* context, uint64_t stream, const float* matrix, bool visible) {
         self(context).streams_.place(stream, QMatrix4x4(matrix).transposed(), visible);
     };
-    host.close_stream = [](void* context, uint64_t stream) { self(context).streams_.close(stream); };
+    host.close_stream = [](void* context, uint64_t stream) {
+        self(context).streams_.close(stream);
+    };
     return host;
 }
 

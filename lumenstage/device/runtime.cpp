@@ -85,7 +85,10 @@ void Runtime::perform(std::function<void()> work) {
 }
 
 void Runtime::loadStartupScene() {
+    QFile file(":/lumenstage/startup.bundle");
+    file.open(QIODevice::ReadOnly);
     measureScreen();
+    startRuntime(scene_, file.readAll().toStdString());
 }
 
 void Runtime::runFrame() {

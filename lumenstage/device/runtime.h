@@ -23,7 +23,8 @@ namespace lumenstage {
 /// lives until that piece is over.
 class Runtime {
 public:
-    /// The start-up scene is the first piece of work. Throws std::runtime_error if QML does not load.
+    /// The start-up scene is the first piece of work. Throws std::runtime_error if QML does not
+    /// load.
     Runtime(QQuickItem& item, const Settings& settings, const lumenstage_host& host);
 
     /// Cuts the host off, and deletes the runtime at once or as soon as that is safe.

@@ -28,7 +28,8 @@ enum { LUMENSTAGE_STREAM_OPENED, LUMENSTAGE_STREAM_OPEN_FAILED, LUMENSTAGE_STREA
 
 typedef struct lumenstage_screen {
     bool keep_awake;
-    /* 0 any, 1 portrait, 2 portrait upside down, 3 landscape left, 4 landscape right, 5 automatic */
+    /* 0 any, 1 portrait, 2 portrait upside down, 3 landscape left, 4 landscape right, 5 automatic
+     */
     int orientation;
     bool rotates_to_portrait;
     bool rotates_to_landscape;

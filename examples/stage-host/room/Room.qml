@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick3D
+import StageHost
 
 // What the simulated phone's camera sees. Qt Quick 3D counts in centimetres, with z backward.
 View3D {

@@ -55,7 +55,8 @@ void StreamPlayer::tick() {
     for (auto& [id, stream] : streams_) {
         const int ticks = ++stream.ticks;
         if (ticks == 1) {
-            emit noticed(id, stream.valid ? LUMENSTAGE_STREAM_OPENED : LUMENSTAGE_STREAM_OPEN_FAILED,
+            emit noticed(id,
+                         stream.valid ? LUMENSTAGE_STREAM_OPENED : LUMENSTAGE_STREAM_OPEN_FAILED,
                          stream.valid ? 0 : kInvalidUrl);
         } else if (stream.valid && ticks <= kTicksToDownload) {
             emit progressed(id, ticks / kTicksToDownload, std::min(1.0F, ticks / kTicksToBuffer));

@@ -20,7 +20,8 @@ using EventJson = nlohmann::basic_json<nlohmann::ordered_map, std::vector, std::
 }  // namespace
 
 std::string HostApplication::shortLocalTime(double secondsSince1970) const {
-    const QDateTime moment = QDateTime::fromSecsSinceEpoch(std::llround(std::floor(secondsSince1970)));
+    const QDateTime moment =
+        QDateTime::fromSecsSinceEpoch(std::llround(std::floor(secondsSince1970)));
     return QLocale().toString(moment.time(), QLocale::ShortFormat).toStdString();
 }
 

@@ -43,9 +43,9 @@ void JavaApp::openSettingsPage() const {
         java.callStatic(java.findClass("android.net.Uri"), "fromParts",
                         "(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;)Landroid/net/Uri;",
                         java.text("package"), package, jobject());
-    const jobject intent =
-        java.create(java.findClass("android.content.Intent"), "(Ljava/lang/String;Landroid/net/Uri;)V",
-                    java.text("android.settings.APPLICATION_DETAILS_SETTINGS"), address);
+    const jobject intent = java.create(
+        java.findClass("android.content.Intent"), "(Ljava/lang/String;Landroid/net/Uri;)V",
+        java.text("android.settings.APPLICATION_DETAILS_SETTINGS"), address);
     java.call(intent, "addCategory", "(Ljava/lang/String;)Landroid/content/Intent;",
               java.text("android.intent.category.DEFAULT"));
     java.call(intent, "setFlags", "(I)Landroid/content/Intent;", kStartInNewTask);

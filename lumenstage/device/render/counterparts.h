@@ -10,8 +10,8 @@
 namespace lumenstage {
 
 /// A painter that keeps a `Drawn` for each component of type `Source` that the camera sees. A
-/// `Drawn` is made from the Stage, and has `show(Source&, const Camera&)` and `hide()`. It is hidden
-/// while its component is out of sight, and destroyed after it.
+/// `Drawn` is made from the Stage, and has `show(Source&, const Camera&)` and `hide()`. It is
+/// hidden while its component is out of sight, and destroyed after it.
 template <class Source, class Drawn>
 class Counterparts final : public Painter {
 public:

@@ -48,7 +48,8 @@ void MeshGeometry::setData(const MeshData& data) {
     addAttribute(Attribute::IndexSemantic, 0, Attribute::U32Type);
     setVertexData(bytesOf(vertices));
     setIndexData(bytesOf(data.triangles));
-    setBounds(toQt(Vec3(Vec2(bounds.min), bounds.max.z)), toQt(Vec3(Vec2(bounds.max), bounds.min.z)));
+    setBounds(toQt(Vec3(Vec2(bounds.min), bounds.max.z)),
+              toQt(Vec3(Vec2(bounds.max), bounds.min.z)));
     update();
 }
 
@@ -68,8 +69,8 @@ MeshData ribbon(std::span<const Vec3> points, float width, bool closed, Vec3 eye
         const Vec3 sideBefore = normalized(glm::cross(facing, point - pointAt(index - 1)));
         const Vec3 sideAfter = normalized(glm::cross(facing, pointAt(index + 1) - point));
         const Vec3 side = normalized(sideBefore + sideAfter);
-        const float lean = std::max({glm::dot(side, sideBefore), glm::dot(side, sideAfter),
-                                     1 / kLongestMitre});
+        const float lean =
+            std::max({glm::dot(side, sideBefore), glm::dot(side, sideAfter), 1 / kLongestMitre});
         for (const float v : {0.0F, 1.0F}) {
             band.vertices.push_back(point + side * ((v - 0.5F) * width / lean));
             band.normals.push_back(facing);

@@ -34,8 +34,9 @@ public:
 
     void show(const LineRenderer& line, const Camera& camera) {
         const Vec3 eye = camera.transform().position();
-        const Shape shape{line.revision(), line.transform().revision(), line.width,
-                          line.useWorldSpace, line.loop, eye};
+        const Shape shape{line.revision(), line.transform().revision(),
+                          line.width,      line.useWorldSpace,
+                          line.loop,       eye};
         if (std::exchange(shape_, shape) != shape) {
             std::vector<Vec3> points = line.points();
             for (Vec3& point : points) {

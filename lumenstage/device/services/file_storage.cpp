@@ -19,7 +19,8 @@ void replaceFile(const QString& path, QByteArrayView contents) {
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(contents.data(), contents.size()) < 0 ||
         !file.commit()) {
-        throw std::runtime_error(("Cannot write " + path + ": " + file.errorString()).toStdString());
+        throw std::runtime_error(
+            ("Cannot write " + path + ": " + file.errorString()).toStdString());
     }
 }
 

@@ -74,9 +74,7 @@ private:
     void release() {
         if (QNetworkReply* reply = std::exchange(reply_, nullptr)) {
             reply->disconnect(this);
-            if (reply->error() == QNetworkReply::NoError) {
-                reply->abort();
-            }
+            reply->abort();
             reply->deleteLater();
         }
     }

@@ -13,7 +13,8 @@ protected:
     /// An unlit square one unit across.
     MeshRenderer& addSquare(Vec3 position, const std::string& material) {
         SceneObject& square = load(R"({"components": [{"type": "MeshRenderer", "mesh": "quad",
-            "material": {"unlit": true, )" + material + "}}]}");
+            "material": {"unlit": true, )" +
+                                   material + "}}]}");
         square.transform().setPosition(position);
         return square.get<MeshRenderer>();
     }
@@ -104,7 +105,8 @@ TEST_F(WorldDrawingTest, LightsShineForwardAndWithinTheirRange) {
 TEST_F(WorldDrawingTest, DrawsLinesAtTheirWidthInEitherSpace) {
     LineRenderer& line = load(R"({"position": [0, 0, 4], "components": [{"type": "LineRenderer",
         "points": [[-1, 0, 0], [1, 0, 0], [0, 1, 0]], "width": 0.2,
-        "material": {"unlit": true}}]})").get<LineRenderer>();
+        "material": {"unlit": true}}]})")
+                             .get<LineRenderer>();
     EXPECT_THAT(seenAt({0, -0.08F, 4}), looksLike("white"));
     EXPECT_THAT(seenAt({0, -0.13F, 4}), looksLike("black"));
     EXPECT_THAT(seenAt({-0.5F, 0.5F, 4}), looksLike("black"));

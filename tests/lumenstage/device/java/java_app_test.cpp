@@ -28,12 +28,14 @@ protected:
         for (std::string& text : texts) {
             options.push_back({text.data()});
         }
-        JavaVMInitArgs arguments{JNI_VERSION_1_6, static_cast<jint>(options.size()), options.data()};
+        JavaVMInitArgs arguments{JNI_VERSION_1_6, static_cast<jint>(options.size()),
+                                 options.data()};
         ASSERT_EQ(JNI_CreateJavaVM(&vm, reinterpret_cast<void**>(&env), &arguments), JNI_OK);
     }
 
     static jobject makeActivity() {
-        const jclass type = env->FindClass("com/brenlow/native_ar/ConfigurableScenicPlayerActivity");
+        const jclass type =
+            env->FindClass("com/brenlow/native_ar/ConfigurableScenicPlayerActivity");
         return env->NewGlobalRef(env->AllocObject(type));
     }
 

@@ -23,7 +23,9 @@ protected:
         .context = this,
         .analytics_event = [](void* self, const char*, const char* json) { note(self, json); },
         .configure_ar_session =
-            [](void* self, bool on, bool planes) { note(self, planes ? "planes" : on ? "on" : "off"); },
+            [](void* self, bool on, bool planes) {
+                note(self, planes ? "planes" : on ? "on" : "off");
+            },
         .open_stream = [](void* self, uint64_t, const char* url, bool) { note(self, url); },
         .close_stream = [](void* self, uint64_t) { note(self, "closed"); },
     }};
@@ -53,24 +55,24 @@ TEST_F(HostServicesTest, WhatAHostLacksFailsInPlaceOfHanging) {
 TEST_F(HostServicesTest, TrackerShowsWholeFramesAndKeepsPlanesAfterDetection) {
     const float triangle[] = {0, 0, 1, 0, 0, 1};
     const lumenstage_plane plane{.id = 7, .boundary = triangle, .point_count = 3};
-    lumenstage_ar_frame frame{.tracking = LUMENSTAGE_TRACKING, .field_of_view = 50,
-                              .planes = &plane, .plane_count = 1};
-        HostTracker tracker(host);
-        tracker.setPlaneDetection(true);
-        tracker.setEnabled(true);
-        tracker.submit(frame);
-        EXPECT_EQ(tracker.frame().state, TrackingState::None);
-        tracker.beginFrame(true);
-        EXPECT_EQ(tracker.frame().state, TrackingState::Tracking);
+    lumenstage_ar_frame frame{
+        .tracking = LUMENSTAGE_TRACKING, .field_of_view = 50, .planes = &plane, .plane_count = 1};
+    HostTracker tracker(host);
+    tracker.setPlaneDetection(true);
+    tracker.setEnabled(true);
+    tracker.submit(frame);
+    EXPECT_EQ(tracker.frame().state, TrackingState::None);
+    tracker.beginFrame(true);
+    EXPECT_EQ(tracker.frame().state, TrackingState::Tracking);
 
-        tracker.setPlaneDetection(false);
-        frame.plane_count = 0;
-        tracker.submit(frame);
-        frame.camera.position[0] = NAN;
-        EXPECT_THROW(tracker.submit(frame), std::invalid_argument);
-        tracker.beginFrame(true);
-        EXPECT_EQ(tracker.frame().planes.size(), 1);
-        EXPECT_EQ(tracker.frame().camera, Pose());
+    tracker.setPlaneDetection(false);
+    frame.plane_count = 0;
+    tracker.submit(frame);
+    frame.camera.position[0] = NAN;
+    EXPECT_THROW(tracker.submit(frame), std::invalid_argument);
+    tracker.beginFrame(true);
+    EXPECT_EQ(tracker.frame().planes.size(), 1);
+    EXPECT_EQ(tracker.frame().camera, Pose());
     EXPECT_THAT(heard, ElementsAre("planes", "on"));
 }
 

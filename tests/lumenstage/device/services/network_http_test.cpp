@@ -79,8 +79,8 @@ TEST_F(NetworkHttpTest, RefusesOtherSchemesButNeverInsideTheCall) {
 
 TEST_F(NetworkHttpTest, HangsUpWhenTheRequestIsDestroyed) {
     getAnswered("HTTP/1.1 200 OK\r\nContent-Length: 8\r\n\r\nab").reset();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return peer->state() == QTcpSocket::UnconnectedState; },
-                                kPatience));
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return peer->state() == QTcpSocket::UnconnectedState; }, kPatience));
 }
 
 }  // namespace

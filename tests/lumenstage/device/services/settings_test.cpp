@@ -17,10 +17,10 @@ TEST(Settings, TakesWhatIsGivenAndDefaultsTheRest) {
 }
 
 TEST(Settings, RefusesWhatCannotBeUsed) {
-    for (const char* json : {"", "[]", R"({"cdn": "http://cdn.example"})",
-                             R"({"cdn": "http://127.0.0.1.example"})", R"({"cdn": "file:///etc"})",
-                             R"({"cdn": "cdn.example"})", R"({"cdn": 1})", R"({"platform": "tv"})",
-                             R"({"cameras": [1]})"}) {
+    for (const char* json :
+         {"", "[]", R"({"cdn": "http://cdn.example"})", R"({"cdn": "http://127.0.0.1.example"})",
+          R"({"cdn": "file:///etc"})", R"({"cdn": "cdn.example"})", R"({"cdn": 1})",
+          R"({"platform": "tv"})", R"({"cameras": [1]})"}) {
         EXPECT_THROW(readSettings(json), std::invalid_argument) << json;
     }
 }
