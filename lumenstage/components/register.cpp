@@ -3,6 +3,7 @@
 #include "lumenstage/components/base/register.h"
 #include "lumenstage/components/bundles/register.h"
 #include "lumenstage/components/events/register.h"
+#include "lumenstage/components/video/register.h"
 
 namespace lumenstage {
 
@@ -10,6 +11,7 @@ void registerToolbox(Registry& registry) {
     registerBase(registry);
     registerBundles(registry);
     registerEvents(registry);
+    registerVideo(registry);
 }
 
 }  // namespace lumenstage

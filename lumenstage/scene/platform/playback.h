@@ -1,7 +1,10 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
+
+#include "lumenstage/scene/platform/picture_decoder.h"
 
 namespace lumenstage {
 
@@ -34,6 +37,11 @@ public:
     virtual void stop() = 0;
     virtual bool isPlaying() const = 0;
     virtual void setLooping(bool looping) = 0;
+    /// Holds the film where it is, or lets it go on.
+    virtual void setHeld(bool held) = 0;
+
+    /// The newest picture, unless it has been taken already.
+    virtual std::optional<Bitmap> takeFrame() = 0;
 };
 
 class Playback {

@@ -30,6 +30,8 @@ public:
         std::string path;
         bool playing = false;
         bool looping = false;
+        bool held = false;
+        std::optional<Bitmap> frame;
     };
 
     std::unique_ptr<SoundPlayer> createSoundPlayer() override {
@@ -95,6 +97,8 @@ private:
         void stop() override { film_.playing = false; }
         bool isPlaying() const override { return film_.playing; }
         void setLooping(bool looping) override { film_.looping = looping; }
+        void setHeld(bool held) override { film_.held = held; }
+        std::optional<Bitmap> takeFrame() override { return std::exchange(film_.frame, {}); }
 
     private:
         Film& film_;

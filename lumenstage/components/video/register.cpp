@@ -1,0 +1,12 @@
+#include "lumenstage/components/video/register.h"
+
+#include "lumenstage/components/video/start_video.h"
+#include "lumenstage/scene/types/registry.h"
+
+namespace lumenstage {
+
+void registerVideo(Registry& registry) {
+    registry.add<StartVideo>("StartVideo");
+}
+
+}  // namespace lumenstage
