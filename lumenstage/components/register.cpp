@@ -3,6 +3,8 @@
 #include "lumenstage/components/base/register.h"
 #include "lumenstage/components/bundles/register.h"
 #include "lumenstage/components/events/register.h"
+#include "lumenstage/components/settings/register.h"
+#include "lumenstage/components/switching/register.h"
 #include "lumenstage/components/video/register.h"
 
 namespace lumenstage {
@@ -12,6 +14,8 @@ void registerToolbox(Registry& registry) {
     registerBundles(registry);
     registerEvents(registry);
     registerVideo(registry);
+    registerSettings(registry);
+    registerSwitching(registry);
 }
 
 }  // namespace lumenstage

@@ -1,6 +1,7 @@
 #include "lumenstage/core/runtime.h"
 
 #include "lumenstage/components/register.h"
+#include "lumenstage/core/register.h"
 #include "lumenstage/scene/bundles/bundle_loader.h"
 #include "lumenstage/scene/register.h"
 #include "lumenstage/scene/scene.h"
@@ -21,6 +22,7 @@ const Registry& runtimeRegistry() {
         Registry all;
         registerSceneTypes(all);
         registerToolbox(all);
+        registerCore(all);
         return all;
     }();
     return registry;
