@@ -1,5 +1,6 @@
 #include "lumenstage/scene/register.h"
 
+#include "lumenstage/scene/animation/register.h"
 #include "lumenstage/scene/drawing/register.h"
 #include "lumenstage/scene/effects/register.h"
 #include "lumenstage/scene/media/register.h"
@@ -7,6 +8,7 @@
 namespace lumenstage {
 
 void registerSceneTypes(Registry& registry) {
+    registerAnimation(registry);
     registerDrawing(registry);
     registerMedia(registry);
     registerVisualEffects(registry);

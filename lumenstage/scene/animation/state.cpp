@@ -2,39 +2,24 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 
 #include "lumenstage/scene/animation/animator.h"
 #include "lumenstage/scene/scene.h"
 #include "lumenstage/scene/types/registry.h"
 
 namespace lumenstage {
-namespace {
-
-/// Authored times are 32-bit: 0.3 is a little more than three frames of 0.1.
-constexpr double kRounding = 1e-5;
-
-template <class T>
-void readIfPresent(const Reader& record, std::string_view key, T& value) {
-    if (const std::optional<Reader> member = record.find(key)) {
-        readInto(*member, value);
-    }
-}
-
-}  // namespace
-
-void State::TimedEvent::readFrom(const Reader& reader) {
-    reader.allowOnly({"time", "calls"});
-    time = readTime(reader["time"]);
-    calls.readFrom(reader["calls"]);
-}
 
 void State::readFrom(const Reader& reader) {
     reader.allowOnly({"name", "duration", "loop", "tracks", "events", "behaviours"});
     name_ = reader["name"].asText();
-    readIfPresent(reader, "loop", loops_);
-    readIfPresent(reader, "tracks", tracks_);
-    readIfPresent(reader, "events", events_);
-    std::ranges::stable_sort(events_, {}, &TimedEvent::time);
+    loops_ = reader.find("loop") && reader["loop"].asBool();
+    if (const std::optional<Reader> tracks = reader.find("tracks")) {
+        readInto(*tracks, tracks_);
+    }
+    if (const std::optional<Reader> events = reader.find("events")) {
+        readEvents(*events);
+    }
     if (const std::optional<Reader> behaviours = reader.find("behaviours")) {
         readBehaviours(*behaviours);
     }
@@ -46,6 +31,17 @@ void State::readFrom(const Reader& reader) {
     }
     if (loops_ && duration_ == 0) {
         reader.fail("a state that loops needs a duration");
+    }
+}
+
+void State::readEvents(const Reader& reader) {
+    std::multimap<float, Event<>> byTime;
+    for (const Reader& event : reader.elements()) {
+        event.allowOnly({"time", "calls"});
+        byTime.emplace(readTime(event["time"]), read<Event<>>(event["calls"]));
+    }
+    for (const auto& [time, calls] : byTime) {
+        events_.push_back({time, calls});
     }
 }
 
@@ -65,7 +61,7 @@ float State::naturalDuration() const {
 }
 
 bool State::hasPlayed(float passes) const {
-    return elapsed_ + kRounding >= static_cast<double>(passes) * duration_;
+    return elapsed_ + kTimeRounding >= static_cast<double>(passes) * duration_;
 }
 
 void State::enter(Animator& animator, int layer, float blendSeconds) {
@@ -105,8 +101,8 @@ void State::leave(Animator& animator, int layer) {
 }
 
 void State::applyTracks(Animator& animator, double time) {
-    const auto at = static_cast<float>(std::min<double>(time + kRounding, duration_));
-    const bool isBlending = elapsed_ + kRounding < blendSeconds_;
+    const auto at = static_cast<float>(std::min<double>(time, duration_));
+    const bool isBlending = elapsed_ + kTimeRounding < blendSeconds_;
     const float weight = isBlending ? static_cast<float>(elapsed_ / blendSeconds_) : 1;
     for (Track& track : tracks_) {
         animator.scene().guard(animator, [&] { track.apply(at, weight); });
@@ -114,7 +110,7 @@ void State::applyTracks(Animator& animator, double time) {
 }
 
 void State::raiseEventsUpTo(Animator& animator, double time) {
-    while (nextEvent_ < events_.size() && events_[nextEvent_].time <= time + kRounding) {
+    while (nextEvent_ < events_.size() && events_[nextEvent_].time <= time + kTimeRounding) {
         const Event<>& calls = events_[nextEvent_++].calls;
         animator.scene().guard(animator, [&] { calls.invoke(); });
     }

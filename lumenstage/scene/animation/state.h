@@ -29,10 +29,9 @@ private:
     struct TimedEvent {
         float time = 0;
         Event<> calls;
-
-        void readFrom(const Reader& reader);
     };
 
+    void readEvents(const Reader& reader);
     void readBehaviours(const Reader& reader);
     float naturalDuration() const;
     void applyTracks(Animator& animator, double time);

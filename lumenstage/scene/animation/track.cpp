@@ -44,7 +44,8 @@ float readTime(const Reader& reader) {
 
 void Track::readFrom(const Reader& reader) {
     const std::optional<Reader> value = reader.find("value");
-    reader.allowOnly({"target", "component", "index", "property", "ease", value ? "value" : "keys"});
+    reader.allowOnly(
+        {"target", "component", "index", "property", "ease", value ? "value" : "keys"});
     target_ = readTarget(reader);
     const Reader name = reader["property"];
     property_ = reader.scene().registry().typeOf(*target_).findProperty(name.asText());
@@ -93,16 +94,17 @@ void Track::apply(float time, float weight) {
     if (!target_) {
         return;
     }
-    const auto next = std::ranges::upper_bound(keys_, time, {}, &Key::time);
+    const auto next = std::ranges::upper_bound(keys_, time + kTimeRounding, {}, &Key::time);
     const auto last = next == keys_.begin() ? next : next - 1;
     const bool isBetweenKeys = next != last && next != keys_.end() && ease_ != Ease::Step;
 
     if (glides() && (isBetweenKeys || weight < 1)) {
         heldKey_.reset();
-        const Value value = isBetweenKeys
-                                ? mix(last->value, next->value,
-                                      eased((time - last->time) / (next->time - last->time)))
-                                : last->value;
+        Value value = last->value;
+        if (isBetweenKeys) {
+            const float fraction = std::max(time - last->time, 0.0F) / (next->time - last->time);
+            value = mix(value, next->value, eased(fraction));
+        }
         property_->call(*target_, weight < 1 ? mix(blendStart_, value, weight) : value);
     } else if (const std::size_t key = last - keys_.begin(); heldKey_ != key) {
         heldKey_ = key;

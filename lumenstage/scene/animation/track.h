@@ -7,6 +7,9 @@
 
 namespace lumenstage {
 
+/// Authored times are 32-bit: 0.3 is a little more than three frames of 0.1.
+inline constexpr double kTimeRounding = 1e-5;
+
 /// A time that an animator's author gave: 0 or more.
 float readTime(const Reader& reader);
 

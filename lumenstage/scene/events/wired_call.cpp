@@ -8,8 +8,6 @@
 namespace lumenstage {
 namespace {
 
-constexpr std::string_view kKeys[] = {"target", "component", "index", "operation", "argument"};
-
 /// Operations that lead back to their own event would otherwise recurse until the stack is gone.
 class Nesting {
 public:
@@ -77,11 +75,7 @@ Entity& readTarget(const Reader& reader) {
 }
 
 void WiredCall::readFrom(const Reader& reader, ValueKind offered) {
-    for (const auto& [key, value] : reader.members()) {
-        if (std::ranges::find(kKeys, key) == std::end(kKeys)) {
-            value.fail("there is no such field");
-        }
-    }
+    reader.allowOnly({"target", "component", "index", "operation", "argument"});
     target_ = readTarget(reader);
     const TypeInfo& type = reader.scene().registry().typeOf(*target_);
     const std::string& name = reader["operation"].asText();

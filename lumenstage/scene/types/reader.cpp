@@ -157,6 +157,14 @@ Reader Reader::operator[](std::string_view key) const {
     return *member;
 }
 
+void Reader::allowOnly(std::initializer_list<std::string_view> keys) const {
+    for (const auto& [key, member] : members()) {
+        if (std::ranges::find(keys, key) == keys.end()) {
+            member.fail("there is no such field");
+        }
+    }
+}
+
 SceneObject& Reader::asObject() const {
     SceneObject& self = owner();
     return asText() == "." ? self : names_->resolve(*this);

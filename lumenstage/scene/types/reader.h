@@ -1,5 +1,6 @@
 #pragma once
 
+#include <initializer_list>
 #include <memory>
 #include <optional>
 #include <span>
@@ -57,6 +58,8 @@ public:
     std::optional<Reader> find(std::string_view key) const;
     /// A member that must be there.
     Reader operator[](std::string_view key) const;
+    /// Fails at a member with any other key.
+    void allowOnly(std::initializer_list<std::string_view> keys) const;
 
     /// The object of the copy being built that this text names; "." is the owner.
     SceneObject& asObject() const;
