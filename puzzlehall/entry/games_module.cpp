@@ -2,15 +2,12 @@
 
 #include <QQmlExtensionPlugin>
 
-#include "puzzlehall/domain/services/analytics_service.h"
 #include "puzzlehall/domain/services/reporting_service.h"
 #include "puzzlehall/locator.h"
 #include "puzzlehall/main/initialize_app.h"
 #include "puzzlehall/platform.h"
 #include "puzzlehall/router/app_router.h"
 #include "toolkit/io/http.h"
-#include "toolkit/navigation/route_observer.h"
-#include "toolkit/services/device.h"
 #include "toolkit/value/json.h"
 
 Q_IMPORT_QML_PLUGIN(PuzzleHall_PresentationPlugin)
@@ -64,11 +61,7 @@ Future<void> GamesModule::main() {
 }
 
 void GamesModule::openNavigator() {
-    navigator_ = make<toolkit::Navigator>(
-        AppRouter::generate,
-        std::vector<std::shared_ptr<toolkit::NavigatorObserver>>{
-            locate<AnalyticsService>()->getAnalyticsObserver(), locate<toolkit::RouteObserver>()},
-        [] { unawaited(locate<toolkit::DeviceClient>()->closeModule()); });
+    navigator_ = AppRouter::makeNavigator();
     hostChannel("system").setHandler(
         [this](const toolkit::MethodCall& call) { return resolved(receiveFromSystem(call)); });
     unawaited(navigator_->push(AppRouter::generate({initialRoute_}).withoutTransition()));

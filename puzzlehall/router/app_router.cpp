@@ -1,6 +1,10 @@
 #include "puzzlehall/router/app_router.h"
 
 #include "puzzlehall/platform.h"
+#include "puzzlehall/locator.h"
+#include "puzzlehall/domain/services/analytics_service.h"
+#include "toolkit/navigation/route_observer.h"
+#include "toolkit/services/device.h"
 #include "puzzlehall/presentation/shared/message_screen.h"
 #include "puzzlehall/presentation/web_games/web_view_game_screen.h"
 #include "puzzlehall/router/route_request.h"
@@ -45,6 +49,14 @@ Route AppRouter::generate(const toolkit::RouteSettings& routeSettings) {
         }
     }
     return home(DeeplinkAction::None);
+}
+
+std::shared_ptr<toolkit::Navigator> AppRouter::makeNavigator() {
+    return make<toolkit::Navigator>(
+        generate,
+        std::vector<std::shared_ptr<toolkit::NavigatorObserver>>{
+            locate<AnalyticsService>()->getAnalyticsObserver(), locate<toolkit::RouteObserver>()},
+        [] { unawaited(locate<toolkit::DeviceClient>()->closeModule()); });
 }
 
 }  // namespace puzzlehall

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "toolkit/navigation/route.h"
+#include "toolkit/navigation/navigator.h"
 
 namespace puzzlehall {
 
@@ -10,6 +10,9 @@ public:
     /// The page for a route name; the home screen for a name it does not know. Throws `TypeError`
     /// for arguments of the wrong type.
     static toolkit::Route generate(const toolkit::RouteSettings& routeSettings);
+
+    /// An empty navigator over this table, with the module's observers.
+    static std::shared_ptr<toolkit::Navigator> makeNavigator();
 
     /// The path of the route generated last, which need not be the one on top.
     static inline QString currentRoute;
