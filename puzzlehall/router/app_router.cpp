@@ -1,14 +1,14 @@
 #include "puzzlehall/router/app_router.h"
 
-#include "puzzlehall/platform.h"
-#include "puzzlehall/locator.h"
 #include "puzzlehall/domain/services/analytics_service.h"
-#include "toolkit/navigation/route_observer.h"
-#include "toolkit/services/device.h"
+#include "puzzlehall/locator.h"
+#include "puzzlehall/platform.h"
 #include "puzzlehall/presentation/shared/message_screen.h"
 #include "puzzlehall/presentation/web_games/web_view_game_screen.h"
 #include "puzzlehall/router/route_request.h"
 #include "puzzlehall/router/routes.h"
+#include "toolkit/navigation/route_observer.h"
+#include "toolkit/services/device.h"
 
 namespace puzzlehall {
 namespace {

@@ -34,10 +34,15 @@ BoxDatabase::BoxDatabase(std::shared_ptr<BoxStore> store, Boxes boxes)
 
 std::optional<User> BoxDatabase::loadUser() const {
     const std::optional<BoxRecord> record = boxes_.user->get(kUserKey);
-    return record ? std::optional(UserAdapter::read(*record)) : std::nullopt;
+    if (!record) {
+        return std::nullopt;
+    }
+    const bool isSavedUser = savedUser_ && UserAdapter::write(*savedUser_).value == record->value;
+    return isSavedUser ? *savedUser_ : UserAdapter::read(*record);
 }
 
 Future<void> BoxDatabase::saveUser(const User& user) {
+    savedUser_ = user;
     return boxes_.user->put(kUserKey, UserAdapter::write(user));
 }
 

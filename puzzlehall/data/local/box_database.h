@@ -63,6 +63,9 @@ public:
 private:
     std::shared_ptr<BoxStore> store_;
     Boxes boxes_;
+    /// The player as saved in this run: reading the stored text turns no session key into an empty
+    /// one.
+    std::optional<User> savedUser_;
 };
 
 }  // namespace puzzlehall

@@ -12,7 +12,7 @@ TEST(PopupMenu, HangsFromTheNearerEdgeOfItsButtonAndStaysOnTheScreen) {
         PopupMenu::Style style;
         QPointF corner;
     } cases[] = {
-        {{20, 100}, Ordinary, {20, 100}},  {{300, 100}, Ordinary, {68, 100}},
+        {{20, 100}, Ordinary, {20, 100}},   {{300, 100}, Ordinary, {68, 100}},
         {{352, 700}, Ordinary, {112, 492}}, {{352, 700}, Unpadded, {120, 500}},
         {{190, 100}, Unpadded, {0, 100}},
     };

@@ -29,7 +29,8 @@ TEST(RouteRequest, ReadsTheQueryOfADeepLink) {
 
 TEST(RouteRequest, MatchesAnActionWhateverItsCase) {
     EXPECT_EQ(RouteRequest::parse({"/?action=signin"}).action(), DeeplinkAction::SignIn);
-    EXPECT_EQ(RouteRequest::parse({"/?action=CREATEaccount"}).action(), DeeplinkAction::CreateAccount);
+    EXPECT_EQ(RouteRequest::parse({"/?action=CREATEaccount"}).action(),
+              DeeplinkAction::CreateAccount);
     EXPECT_EQ(RouteRequest::parse({"/?action=help"}).action(), DeeplinkAction::None);
 }
 
