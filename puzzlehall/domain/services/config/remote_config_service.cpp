@@ -8,12 +8,19 @@
 namespace puzzlehall {
 namespace {
 
+/// None when the document is missing or malformed: one bad key discards all of it.
+Future<std::optional<CdnRemoteConfig>> parsePublished(QString text) {
+    try {
+        co_return co_await CdnRemoteConfig::fromJson(text);
+    } catch (const Error&) {
+        co_return std::nullopt;
+    }
+}
+
 Future<CdnRemoteConfig> loadConfig() {
     const RawConfigResponse texts = co_await locate<CdnConfigRepository>()->getConfig();
-    try {
-        co_return co_await CdnRemoteConfig::fromJson(texts.remote);
-    } catch (const Error&) {
-        // One bad key discards the whole published document.
+    if (const std::optional<CdnRemoteConfig> published = co_await parsePublished(texts.remote)) {
+        co_return *published;
     }
     co_return co_await CdnRemoteConfig::fromJson(texts.packaged);
 }
