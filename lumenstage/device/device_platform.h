@@ -1,5 +1,6 @@
 #pragma once
 
+#include "lumenstage/device/canvas/font_typesetter.h"
 #include "lumenstage/device/host/host_application.h"
 #include "lumenstage/device/host/host_permissions.h"
 #include "lumenstage/device/host/host_screen.h"
@@ -34,6 +35,7 @@ struct DevicePlatform {
     FileStorage storage;
     NetworkHttp http;
     ImageDecoder pictures;
+    FontTypesetter typesetter;
     Input input;
     DeviceLocation location;
     DeviceMotion motion;
@@ -55,6 +57,7 @@ struct DevicePlatform {
         .motion = motion,
         .playback = playback,
         .volumetrics = volumetrics,
+        .typesetter = typesetter,
     };
 };
 

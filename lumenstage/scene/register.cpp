@@ -1,6 +1,7 @@
 #include "lumenstage/scene/register.h"
 
 #include "lumenstage/scene/animation/register.h"
+#include "lumenstage/scene/canvas/register.h"
 #include "lumenstage/scene/drawing/register.h"
 #include "lumenstage/scene/effects/register.h"
 #include "lumenstage/scene/media/register.h"
@@ -9,6 +10,7 @@ namespace lumenstage {
 
 void registerSceneTypes(Registry& registry) {
     registerAnimation(registry);
+    registerCanvas(registry);
     registerDrawing(registry);
     registerMedia(registry);
     registerVisualEffects(registry);

@@ -16,6 +16,7 @@ class PictureDecoder;
 class Playback;
 class Screen;
 class Storage;
+class Typesetter;
 class Volumetrics;
 
 /// Everything that a scene needs from outside itself. The services outlive the scene and all that
@@ -36,6 +37,7 @@ struct Platform {
     MotionSensors& motion;
     Playback& playback;
     Volumetrics& volumetrics;
+    Typesetter& typesetter;
 };
 
 }  // namespace lumenstage

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cmath>
 #include <map>
 #include <optional>
 #include <stdexcept>
@@ -13,6 +14,7 @@
 #include "lumenstage/scene/platform/screen.h"
 #include "lumenstage/scene/platform/sensors.h"
 #include "lumenstage/scene/platform/storage.h"
+#include "lumenstage/scene/platform/typesetter.h"
 #include "tests/lumenstage/support/fake_host.h"
 #include "tests/lumenstage/support/fake_http.h"
 #include "tests/lumenstage/support/fake_media.h"
@@ -90,6 +92,13 @@ struct FakeMotionSensors final : MotionSensors {
     glm::vec3 accelerationInG{0, 0, -1};
 };
 
+/// Every character is a square of the font's size.
+struct FakeTypesetter final : Typesetter {
+    float heightOf(const std::string& text, Lettering lettering, float width) const override {
+        return std::ceil(text.size() * lettering.size / width) * lettering.size;
+    }
+};
+
 /// A platform that records what it is asked, and answers only when the test says so.
 struct FakePlatform {
     FakePlatform() = default;
@@ -111,10 +120,11 @@ struct FakePlatform {
     FakeMotionSensors motion;
     FakePlayback playback;
     FakeVolumetrics volumetrics;
+    FakeTypesetter typesetter;
 
-    Platform services{log,       http,        pictures,    input,       screen,
-                      storage,   application, hostClasses, permissions, ar,
-                      analytics, location,    motion,      playback,    volumetrics};
+    Platform services{log,         http,        pictures,    input,     screen,    storage,
+                      application, hostClasses, permissions, ar,        analytics, location,
+                      motion,      playback,    volumetrics, typesetter};
 };
 
 }  // namespace lumenstage
