@@ -69,6 +69,9 @@ QQmlEngine& puzzlehall_module::engine() {
 
 void puzzlehall_module::show(const QUrl& rootView, QVariantMap properties) {
     QQmlComponent component(&engine(), rootView);
+    if (!component.isReady()) {
+        throw Error(component.errorString());
+    }
     properties.insert("parent", QVariant::fromValue(hostItem_.get()));
     rootView_.reset(component.createWithInitialProperties(properties));
     if (!rootView_) {

@@ -1,5 +1,5 @@
-pragma ComponentBehavior: Bound
 import QtQuick
+import PuzzleHall.Ui
 import PuzzleHall.Presentation
 
 HostedPage {

@@ -1,6 +1,6 @@
-pragma ComponentBehavior: Bound
 import QtQuick
 import PuzzleHall.Presentation
+import PuzzleHall.Ui
 
 // The root view: the navigator's stack, from the topmost page upwards.
 FocusScope {

@@ -1,4 +1,5 @@
 import QtQuick
+import PuzzleHall.Ui
 import PuzzleHall.Presentation
 
 // The white box of one banner request. Screens use `BannerAdView`.
