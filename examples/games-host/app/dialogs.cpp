@@ -15,7 +15,8 @@ void Dialogs::open(const QString& name, QVariantMap properties, OnResult onResul
         dialog_->setParent(this);
         dialog_->forceActiveFocus();
         // The screens beneath go on running, and may ask for the keyboard.
-        connect(dialog_, &QQuickItem::focusChanged, this, &Dialogs::keepFocus, Qt::QueuedConnection);
+        connect(dialog_, &QQuickItem::focusChanged, this, &Dialogs::keepFocus,
+                Qt::QueuedConnection);
     }
 }
 

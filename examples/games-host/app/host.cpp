@@ -66,8 +66,8 @@ bool Host::start() {
     if (!options_.topics) {
         SharedPreferences(options_.dataDirectory)
             .set(options_.platform == "ios" ? "Preferences.analyticsId"
-                                                    : "Preferences.PERSONALIZATION_GUID",
-                         "example-client");
+                                            : "Preferences.PERSONALIZATION_GUID",
+                 "example-client");
     }
     if (options_.signedIn) {
         accounts_.startSignedIn();

@@ -18,7 +18,8 @@ QQuickItem* ItemFactory::create(const QString& name, const QVariantMap& properti
         engine_->addImportPath(":/qt/qml");
     }
     QQmlComponent component(engine_.get(), QUrl("qrc:/qt/qml/GamesHost/" + name + ".qml"));
-    QObject* made = component.isReady() ? component.createWithInitialProperties(properties) : nullptr;
+    QObject* made =
+        component.isReady() ? component.createWithInitialProperties(properties) : nullptr;
     auto* item = qobject_cast<QQuickItem*>(made);
     if (!item) {
         qWarning().noquote() << component.errorString();

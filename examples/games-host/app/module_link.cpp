@@ -88,7 +88,8 @@ void ModuleLink::onLater(const QString& channel, const QString& method, LateHand
 }
 
 void ModuleLink::answer(const QString& channel, const QString& method, Answer fixed) {
-    onLater(channel, method, [fixed](const QJsonValue&, const Respond& respond) { respond(fixed); });
+    onLater(channel, method,
+            [fixed](const QJsonValue&, const Respond& respond) { respond(fixed); });
 }
 
 void ModuleLink::accept(const QString& channel, const QStringList& methods) {
@@ -106,7 +107,8 @@ void ModuleLink::call(const QString& channel, const QString& method, const QJson
     if (!module_) {
         return;
     }
-    const puzzlehall_reply reply = [](void* context, puzzlehall_answer_kind kind, const char* json) {
+    const puzzlehall_reply reply = [](void* context, puzzlehall_answer_kind kind,
+                                      const char* json) {
         auto* pending = static_cast<PendingCall*>(context);
         const Respond respond = std::move(pending->onAnswer);
         pending->link->pendingCalls_.remove_if([&](auto& each) { return &each == pending; });

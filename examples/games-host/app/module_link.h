@@ -1,10 +1,10 @@
 #pragma once
 
-#include <puzzlehall.h>
-
 #include <functional>
 #include <list>
 #include <map>
+
+#include <puzzlehall.h>
 
 #include <QJsonValue>
 #include <QObject>

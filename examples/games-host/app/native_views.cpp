@@ -10,11 +10,21 @@ namespace {
 
 constexpr auto kChannel = "crossword";
 
-constexpr const char* kMethods[] = {
-    "gameState",   "pause",        "resume",     "hideKeyboard", "pauseAd", "resumeAd",
-    "leavePuzzle", "startOver", "revealLetter", "revealWord", "revealPuzzle",
-    "toggleJumpToNextClue", "toggleSkipFilledSquares", "toggleShowMistakes",
-    "toggleZoomIntoActiveArea"};
+constexpr const char* kMethods[] = {"gameState",
+                                    "pause",
+                                    "resume",
+                                    "hideKeyboard",
+                                    "pauseAd",
+                                    "resumeAd",
+                                    "leavePuzzle",
+                                    "startOver",
+                                    "revealLetter",
+                                    "revealWord",
+                                    "revealPuzzle",
+                                    "toggleJumpToNextClue",
+                                    "toggleSkipFilledSquares",
+                                    "toggleShowMistakes",
+                                    "toggleZoomIntoActiveArea"};
 
 /// The module sends a switch only when it changes, so a new grid reads where each one stands.
 constexpr std::pair<const char*, const char*> kSwitches[] = {
@@ -29,7 +39,8 @@ NativeViews::NativeViews(ModuleLink& link, ItemFactory& items, Browser& browser,
     : link_(link), items_(items), browser_(browser), options_(options) {
     for (const char* method : kMethods) {
         link.on(kChannel, method, [this, method](const QJsonValue& argument) {
-            return games_.empty() ? QJsonValue() : games_.rbegin()->second->handle(method, argument);
+            return games_.empty() ? QJsonValue()
+                                  : games_.rbegin()->second->handle(method, argument);
         });
     }
 }
@@ -87,7 +98,8 @@ QQuickItem* NativeViews::createCrossword(qint64 id, const QJsonObject& creation)
 
 QQuickItem* NativeViews::createWithModel(const QString& name, const QString& property,
                                          QObject* model) {
-    QQuickItem* item = model ? items_.create(name, {{property, QVariant::fromValue(model)}}) : nullptr;
+    QQuickItem* item =
+        model ? items_.create(name, {{property, QVariant::fromValue(model)}}) : nullptr;
     if (item) {
         model->setParent(item);
     } else {

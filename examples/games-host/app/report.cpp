@@ -8,7 +8,8 @@ QString reportOf(const Message& message) {
     static const QStringList shownInWindow{"account", "crossword", "view"};
     static const QRegularExpression token(R"re(("\w*token":)\s*"(?:[^"\\]|\\.)*")re",
                                           QRegularExpression::CaseInsensitiveOption);
-    if (shownInWindow.contains(message.channel.section('/', 0, 0)) || message.method.startsWith("get")) {
+    if (shownInWindow.contains(message.channel.section('/', 0, 0)) ||
+        message.method.startsWith("get")) {
         return {};
     }
     QString arguments;

@@ -20,7 +20,9 @@ public:
     /// The null character for an empty cell.
     QChar letter(int cell) const { return letters_[cell]; }
     bool isRevealed(int cell) const { return revealed_.contains(cell); }
-    bool isWrong(int cell) const { return !letter(cell).isNull() && letter(cell) != puzzle_.answer(cell); }
+    bool isWrong(int cell) const {
+        return !letter(cell).isNull() && letter(cell) != puzzle_.answer(cell);
+    }
     bool isFilled(const Entry& entry) const;
     bool isFull() const;
     bool isSolved() const;

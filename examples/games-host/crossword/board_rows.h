@@ -10,7 +10,8 @@ namespace games_host {
 /// property, it changes without its views losing their delegates or scroll position.
 class BoardRows : public QAbstractListModel {
 public:
-    BoardRows(int count, std::function<QVariantMap(int)> describe) : describe_(std::move(describe)) {
+    BoardRows(int count, std::function<QVariantMap(int)> describe)
+        : describe_(std::move(describe)) {
         rows_.resize(count);
     }
 

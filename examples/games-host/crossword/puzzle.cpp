@@ -42,7 +42,8 @@ Puzzle::Puzzle(const QJsonObject& json) {
             }
         }
     }
-    std::ranges::sort(entries_, {}, [](auto& each) { return std::pair(each.direction, each.number); });
+    std::ranges::sort(entries_, {},
+                      [](auto& each) { return std::pair(each.direction, each.number); });
 }
 
 int Puzzle::entryAt(int cell, Direction direction) const {

@@ -20,13 +20,14 @@ void servePush(ModuleLink& link, QSettings& store) {
         return QJsonArray::fromStringList(store.value(kTagsKey).toStringList());
     });
     for (const bool adds : {true, false}) {
-        link.on("sdk/push", adds ? "addTags" : "removeTags", [&store, adds](const QJsonValue& list) {
-            const QStringList named = list.toVariant().toStringList();
-            QStringList tags = store.value(kTagsKey).toStringList();
-            tags.removeIf([&](const QString& tag) { return named.contains(tag); });
-            store.setValue(kTagsKey, adds ? tags + named : tags);
-            return QJsonValue();
-        });
+        link.on("sdk/push", adds ? "addTags" : "removeTags",
+                [&store, adds](const QJsonValue& list) {
+                    const QStringList named = list.toVariant().toStringList();
+                    QStringList tags = store.value(kTagsKey).toStringList();
+                    tags.removeIf([&](const QString& tag) { return named.contains(tag); });
+                    store.setValue(kTagsKey, adds ? tags + named : tags);
+                    return QJsonValue();
+                });
     }
 }
 

@@ -37,7 +37,8 @@ void Browser::serveCookies(const QString& method,
             respond(Answer::error("unavailable", "There is no web engine"));
             return;
         }
-        QNetworkCookie cookie(given["name"].toString().toUtf8(), given["value"].toString().toUtf8());
+        QNetworkCookie cookie(given["name"].toString().toUtf8(),
+                              given["value"].toString().toUtf8());
         cookie.setPath(given["path"].toString());
         cookie.setSecure(given["secure"].toBool());
         // With an origin and no domain attribute, the cookie goes to that host alone.

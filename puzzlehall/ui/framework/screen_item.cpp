@@ -26,11 +26,11 @@ void ScreenItem::updatePolish() {
     QQmlComponent component(qmlEngine(this),
                             QUrl("qrc:/qt/qml/PuzzleHall/Ui/" + screen_->view() + ".qml"));
     if (component.isReady()) {
-    view_.reset(qobject_cast<QQuickItem*>(
-        component.createWithInitialProperties({{"screen", QVariant::fromValue(screen())},
-                                               {"parent", QVariant::fromValue(this)},
-                                               {"width", width()},
-                                               {"height", height()}})));
+        view_.reset(qobject_cast<QQuickItem*>(
+            component.createWithInitialProperties({{"screen", QVariant::fromValue(screen())},
+                                                   {"parent", QVariant::fromValue(this)},
+                                                   {"width", width()},
+                                                   {"height", height()}})));
     }
     if (!view_) {
         qWarning().noquote() << component.errorString();

@@ -1,0 +1,58 @@
+#include "tests/puzzlehall/screens/support/screen_test.h"
+
+namespace test_support {
+namespace {
+
+class ExampleHostTest : public ScreenTest {
+protected:
+    /// The cookie header of the `ordinal`th request for the Sudoku page.
+    QString cookieOfRequest(int ordinal) {
+        EXPECT_TRUE(waitUntil([&] { return server.requests("/sudoku").size() >= ordinal; }));
+        return server.requests("/sudoku").value(ordinal - 1).headers["cookie"].toString();
+    }
+};
+
+TEST_F(ExampleHostTest, SigningInReachesWebPagesAndOutlivesARestart) {
+    launch("/Sudoku");
+    EXPECT_EQ(cookieOfRequest(1), "kwy_lsid=");
+    EXPECT_TRUE(sees("Advertisement"));
+
+    click("Sign in");
+    click("Email address");
+    press(Qt::Key_End);
+    type("x");
+    completeSignIn();
+    EXPECT_TRUE(sees("There is no account with this address."));
+    click("Email address");
+    press(Qt::Key_End);
+    press(Qt::Key_Backspace);
+    press(Qt::Key_Return);
+    EXPECT_TRUE(sees(containing("Ada")));
+    EXPECT_EQ(cookieOfRequest(2), "kwy_lsid=session-ada");
+
+    launch("/Sudoku");
+    EXPECT_TRUE(sees(containing("Ada")));
+    EXPECT_EQ(server.requests("/sudoku").first().headers["user-agent"].toString(),
+              "BrenlowNativeWebView/5.12.3");
+}
+
+TEST_F(ExampleHostTest, StartingSignedInReplacesThePlayerOfAnEarlierRun) {
+    launch("/Sudoku");
+    EXPECT_TRUE(sees("Sign in"));
+
+    options.signedIn = true;
+    launch("/Sudoku");
+    EXPECT_TRUE(sees(containing("Ada")));
+}
+
+TEST_F(ExampleHostTest, BackFromTheFirstScreenLeadsToTheAppAndBackAgain) {
+    launch("/Sudoku");
+    EXPECT_TRUE(sees("Web page"));
+    systemBack();
+    click("Open the games");
+    EXPECT_TRUE(doesNotSee("Pellridge News"));
+    EXPECT_EQ(received("device", "closeModule").size(), 1);
+}
+
+}  // namespace
+}  // namespace test_support

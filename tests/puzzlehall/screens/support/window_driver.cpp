@@ -1,0 +1,135 @@
+#include "tests/puzzlehall/screens/support/window_driver.h"
+
+#include <QTest>
+
+namespace test_support {
+
+bool WindowDriver::waitUntil(const std::function<bool()>& condition) {
+    const int seconds = qEnvironmentVariable("SCREEN_TEST_PATIENCE", "60").toInt();
+    // Qt asks once more after a success, and the answer may have changed by then.
+    bool held = false;
+    return QTest::qWaitFor([&] { return held = held || condition(); }, seconds * 1000);
+}
+
+void WindowDriver::waitForFrame() {
+    bool laidOut = false;
+    const QObject subscriber;
+    QObject::connect(&window(), &QQuickWindow::afterAnimating, &subscriber,
+                     [&] { laidOut = true; });
+    window().update();
+    if (!waitUntil([&] { return laidOut; })) {
+        throw std::runtime_error("The window draws no frames");
+    }
+}
+
+testing::AssertionResult WindowDriver::sees(const Query& query) {
+    if (waitUntil([&] { return current(query) != nullptr; })) {
+        return testing::AssertionSuccess() << "found " << query.text.toStdString();
+    }
+    return testing::AssertionFailure() << describe("Never saw", query);
+}
+
+testing::AssertionResult WindowDriver::doesNotSee(const Query& query) {
+    if (waitUntil([&] { return current(query) == nullptr; })) {
+        return testing::AssertionSuccess();
+    }
+    return testing::AssertionFailure() << describe("Still saw", query);
+}
+
+QQuickItem& WindowDriver::find(const Query& query) {
+    QQuickItem* item = nullptr;
+    if (!waitUntil([&] { return (item = current(query)) != nullptr; })) {
+        throw std::runtime_error(describe("Never saw", query));
+    }
+    return *item;
+}
+
+int WindowDriver::count(const Query& query) {
+    return static_cast<int>(matchesOf(query, *window().contentItem()).size());
+}
+
+QStringList WindowDriver::labels() {
+    return labelsBelow(*window().contentItem());
+}
+
+void WindowDriver::click(const Query& query) {
+    const auto target = [&]() -> std::optional<QPoint> {
+        waitForFrame();
+        QQuickItem* item = current(query);
+        if (!item || !item->isEnabled()) {
+            return std::nullopt;
+        }
+        scrollIntoView(*item);
+        return reachableCentreOf(*item);
+    };
+    std::optional<QPoint> position;
+    const auto isAtRest = [&] {
+        const std::optional<QPoint> earlier = std::exchange(position, target());
+        return position && position == earlier;
+    };
+    if (!waitUntil(isAtRest)) {
+        throw std::runtime_error(describe("Could not click", query));
+    }
+    clickAt(*position);
+}
+
+void WindowDriver::clickAt(QPoint position) {
+    QTest::mouseClick(&window(), Qt::LeftButton, {}, position);
+}
+
+void WindowDriver::type(const QString& text) {
+    for (const QChar character : text) {
+        const auto key = static_cast<Qt::Key>(character.toUpper().unicode());
+        QTest::sendKeyEvent(QTest::Click, &window(), key, QString(character), {});
+    }
+}
+
+void WindowDriver::press(Qt::Key key, Qt::KeyboardModifiers modifiers) {
+    QTest::keyClick(&window(), key, modifiers);
+}
+
+bool WindowDriver::scrollBy(int pixels) {
+    waitForFrame();
+    const bool moved = scrollLargestArea(*window().contentItem(), pixels);
+    waitForFrame();
+    return moved;
+}
+
+void WindowDriver::scrollTo(const Query& query) {
+    const auto hasAppeared = [&] {
+        if (!current(query)) {
+            scrollBy(window().height() / 2);
+        }
+        return current(query) != nullptr;
+    };
+    if (!waitUntil(hasAppeared)) {
+        throw std::runtime_error(describe("Never scrolled to", query));
+    }
+    scrollIntoView(find(query));
+}
+
+void WindowDriver::resize(int width, int height) {
+    window().resize(width, height);
+    if (!waitUntil([&] { return window().contentItem()->size() == QSizeF(width, height); })) {
+        throw std::runtime_error("The window did not take its new size");
+    }
+    waitForFrame();
+}
+
+void WindowDriver::saveScreenshot(const QString& file) {
+    waitForFrame();
+    EXPECT_TRUE(window().grabWindow().save(file)) << file.toStdString();
+}
+
+QQuickItem* WindowDriver::current(const Query& query) {
+    const QList<QQuickItem*> matches = matchesOf(query, *window().contentItem());
+    return matches.value(query.index.value_or(matches.size() - 1));
+}
+
+std::string WindowDriver::describe(const char* problem, const Query& query) {
+    return QString("%1 \"%2\". On the screen: %3")
+        .arg(problem, query.text, labels().join(" | ").left(3000))
+        .toStdString();
+}
+
+}  // namespace test_support
