@@ -17,6 +17,8 @@ public:
     /// The model of a new web view, which the caller owns. Null when WebEngine cannot be loaded.
     WebPage* openPage(qint64 viewId, const QJsonObject& creation);
 
+    /// Null when its view has gone.
+    WebPage* newestPage() const { return newestPage_; }
     /// Whether the newest web view is still waiting for its first page.
     bool isLoading() const { return newestPage_ && newestPage_->isLoading(); }
 

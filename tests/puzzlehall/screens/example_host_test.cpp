@@ -45,6 +45,26 @@ TEST_F(ExampleHostTest, StartingSignedInReplacesThePlayerOfAnEarlierRun) {
     EXPECT_TRUE(sees(containing("Ada")));
 }
 
+TEST_F(ExampleHostTest, TheWebGamesCanBePlayedToTheirEnd) {
+    const std::pair<const char*, const char*> games[] = {
+        {"/PlrgNewsQuiz", R"(
+            for (const answer of ['Byline', 'Scoop', 'Broadsheet']) {
+                [...game.children].find((each) => each.textContent === answer).click();
+            }
+            if (game.textContent.includes('3 of 3')) { location = '/won'; })"},
+        {"/MatchingPairs", R"(
+            [...game.children].sort((a, b) => a.value.localeCompare(b.value)).forEach((c) => c.click());
+            if (document.body.textContent.includes('Solved in 6')) { location = '/won'; })"},
+    };
+    int won = 0;
+    for (const auto& [route, script] : games) {
+        launch(route);
+        runInPage(script);
+        ++won;
+        EXPECT_TRUE(waitUntil([&] { return server.requests("/won").size() == won; })) << route;
+    }
+}
+
 TEST_F(ExampleHostTest, BackFromTheFirstScreenLeadsToTheAppAndBackAgain) {
     launch("/Sudoku");
     EXPECT_TRUE(sees("Web page"));

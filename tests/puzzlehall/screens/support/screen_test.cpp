@@ -152,6 +152,13 @@ int ScreenTest::fireTimers(std::chrono::milliseconds interval) {
     return fired;
 }
 
+void ScreenTest::runInPage(const QString& script) {
+    const games_host::Browser& browser = host_->browser();
+    require(waitUntil([&] { return browser.newestPage() && !browser.isLoading(); }),
+            "No web page has loaded");
+    emit browser.newestPage()->scriptWanted(script);
+}
+
 void ScreenTest::completeSignIn() {
     click("Enter");
 }

@@ -65,6 +65,9 @@ protected:
     /// Makes the module's running timers of this interval tick now. Gives how many there were.
     int fireTimers(std::chrono::milliseconds interval);
 
+    /// Waits for the web view's first page, then starts a script in whichever page it shows.
+    void runInPage(const QString& script);
+
     /// Complete the host's dialog that the module has asked for.
     void completeSignIn();
     void completeRegistration(const QString& name = "Noor Hale");
