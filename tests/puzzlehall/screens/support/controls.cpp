@@ -12,7 +12,8 @@ namespace {
 
 /// Visits the visible items in drawing order, and an item's children only when `visit` gives true.
 void walk(QQuickItem& item, const std::function<bool(QQuickItem&)>& visit) {
-    if (!item.isVisible() || item.opacity() == 0 || item.inherits("QQuickWebEngineView") || !visit(item)) {
+    if (!item.isVisible() || item.opacity() == 0 || item.inherits("QQuickWebEngineView") ||
+        !visit(item)) {
         return;
     }
     std::multimap<qreal, QQuickItem*> children;
