@@ -11,6 +11,7 @@ Item {
     signal tapped
 
     height: item.isDivider ? 40 : item.isSection ? 14 : 30
+    enabled: !item.locked
 
     Divider {
         anchors.fill: parent
@@ -23,7 +24,6 @@ Item {
         width: parent.width
         height: parent.height
         visible: root.isDestination
-        enabled: !root.item.locked
         text: root.item.title
         onClicked: root.tapped()
     }
