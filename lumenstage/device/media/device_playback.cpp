@@ -2,7 +2,10 @@
 
 #include <QAudioOutput>
 #include <QBuffer>
+#include <QImage>
 #include <QMediaPlayer>
+#include <QVideoFrame>
+#include <QVideoSink>
 
 #include "lumenstage/scene/platform/log.h"
 
@@ -73,13 +76,36 @@ public:
 
 class DeviceFilmPlayer final : public Player<FilmPlayer> {
 public:
-    using Player::Player;
+    explicit DeviceFilmPlayer(Log& log) : Player(log) { player_.setVideoSink(sink_); }
+
+    void setHeld(bool held) override {
+        if (playing_) {
+            held ? player_.pause() : player_.play();
+        }
+    }
+
+    std::optional<Bitmap> takeFrame() override {
+        const QVideoFrame frame = sink_->videoFrame();
+        if (!frame.isValid() || std::exchange(taken_, frame) == frame) {
+            return std::nullopt;
+        }
+        const QImage image = frame.toImage().convertToFormat(QImage::Format_RGBA8888);
+        if (image.isNull()) {
+            return std::nullopt;
+        }
+        return Bitmap{
+            image.width(), image.height(), {image.bits(), image.bits() + image.sizeInBytes()}};
+    }
 
     void play(const std::string& path) override {
         const QString file = QString::fromStdString(path);
         player_.setSource(file.startsWith(':') ? QUrl("qrc" + file) : QUrl::fromLocalFile(file));
         begin();
     }
+
+private:
+    QVideoSink* sink_ = new QVideoSink(&player_);
+    QVideoFrame taken_;
 };
 
 }  // namespace
