@@ -22,6 +22,7 @@
 #include "puzzlehall/locator.h"
 #include "puzzlehall/platform.h"
 #include "puzzlehall/presentation/framework/generic_vm.h"
+#include "puzzlehall/presentation/play/puzzle_screen_vm.h"
 #include "puzzlehall/presentation/web_games/web_view_game_vm.h"
 #include "toolkit/navigation/route_observer.h"
 
@@ -112,7 +113,8 @@ Future<void> initializeApp() {
     locator().registerSingleton<toolkit::RouteObserver>(make<toolkit::RouteObserver>());
     registerDataSources(database);
     registerServiceFactories();
-    registerViewModels<GenericVM, WebViewGameVM>();
+    locator().registerLazySingleton<CrosswordChannel>([] { return make<CrosswordChannel>(); });
+    registerViewModels<GenericVM, PuzzleScreenVM, WebViewGameVM>();
     co_await startServices();
     co_await countLaunch();
     co_await startSplitTests();

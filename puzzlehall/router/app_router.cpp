@@ -3,10 +3,12 @@
 #include "puzzlehall/domain/services/analytics_service.h"
 #include "puzzlehall/locator.h"
 #include "puzzlehall/platform.h"
+#include "puzzlehall/presentation/play/crossword_puzzle_screen.h"
 #include "puzzlehall/presentation/shared/message_screen.h"
 #include "puzzlehall/presentation/web_games/web_view_game_screen.h"
 #include "puzzlehall/router/route_request.h"
 #include "puzzlehall/router/routes.h"
+#include "puzzlehall/utils/log.h"
 #include "toolkit/navigation/route_observer.h"
 #include "toolkit/services/device.h"
 
@@ -17,6 +19,18 @@ using toolkit::Route;
 
 Route home(DeeplinkAction /*action*/) {
     return Route::page(make<MessageScreen>("Pellridge Games"), routes::kHome);
+}
+
+Route puzzle(const RouteRequest& request) {
+    const std::optional<QString> id = request.input("id");
+    if (!id) {
+        return Route::page(
+            make<MessageScreen>("Settings for " + request.name + " must be a puzzle ID string"),
+            request.name);
+    }
+    Log::I(*id, "AppRouter");
+    return Route::page(make<CrosswordPuzzleScreen>(*id, [] { return AppRouter::currentRoute; }),
+                       request.name);
 }
 
 Route webGame(const QString& path, const QUrl& page, const QString& gameName) {
@@ -36,6 +50,9 @@ Route AppRouter::generate(const toolkit::RouteSettings& routeSettings) {
 
     if (path == routes::kHome || path == "/crossword") {
         return home(request.action());
+    }
+    if (path == routes::kCrossword || path == routes::kQuickCross) {
+        return puzzle(request);
     }
     if (path == routes::kSudoku) {
         return webGame(path, pageOf(settings().puzzlesSite, "/sudoku"), "sudoku");

@@ -11,15 +11,16 @@ Item {
     property real contentWidth: 280
     property string label
 
+    readonly property var shownRows:
+        Array.from(column.visibleChildren).filter(child => !(child instanceof Repeater))
     readonly property real fullWidth: Math.min(menu.widthFor(contentWidth), width - 2 * menu.padding)
     readonly property real fullHeight: Math.min(column.height, height - 2 * menu.padding)
     readonly property point corner: menu.positionFor(Qt.size(fullWidth, fullHeight), Qt.size(width, height))
     property real progress: 0
 
     onProgressChanged: {
-        const shown = column.visibleChildren;
-        for (let row = 0; row < shown.length; ++row)
-            shown[row].opacity = menu.rowOpacityAt(progress, shown.length, row);
+        for (let row = 0; row < shownRows.length; ++row)
+            shownRows[row].opacity = menu.rowOpacityAt(progress, shownRows.length, row);
     }
 
     NumberAnimation on progress {
@@ -30,8 +31,8 @@ Item {
     Card {
         x: root.corner.x + root.fullWidth - width
         y: root.corner.y
-        width: root.fullWidth * root.menu.widthFactorAt(root.progress, column.visibleChildren.length)
-        height: root.fullHeight * root.menu.heightFactorAt(root.progress, column.visibleChildren.length)
+        width: root.fullWidth * root.menu.widthFactorAt(root.progress, root.shownRows.length)
+        height: root.fullHeight * root.menu.heightFactorAt(root.progress, root.shownRows.length)
         opacity: root.menu.opacityAt(root.progress)
         elevation: 8
 
