@@ -4,7 +4,11 @@
 #include "lumenstage/components/bundles/register.h"
 #include "lumenstage/components/events/register.h"
 #include "lumenstage/components/settings/register.h"
+#include "lumenstage/components/subtitles/register.h"
 #include "lumenstage/components/switching/register.h"
+#include "lumenstage/components/text/register.h"
+#include "lumenstage/components/toast/register.h"
+#include "lumenstage/components/ui/register.h"
 #include "lumenstage/components/video/register.h"
 
 namespace lumenstage {
@@ -13,6 +17,10 @@ void registerToolbox(Registry& registry) {
     registerBase(registry);
     registerBundles(registry);
     registerEvents(registry);
+    registerSubtitles(registry);
+    registerText(registry);
+    registerToast(registry);
+    registerUi(registry);
     registerVideo(registry);
     registerSettings(registry);
     registerSwitching(registry);
