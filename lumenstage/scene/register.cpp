@@ -5,6 +5,7 @@
 #include "lumenstage/scene/drawing/register.h"
 #include "lumenstage/scene/effects/register.h"
 #include "lumenstage/scene/media/register.h"
+#include "lumenstage/scene/physics/register.h"
 
 namespace lumenstage {
 
@@ -14,6 +15,7 @@ void registerSceneTypes(Registry& registry) {
     registerDrawing(registry);
     registerMedia(registry);
     registerVisualEffects(registry);
+    registerPhysics(registry);
 }
 
 }  // namespace lumenstage
