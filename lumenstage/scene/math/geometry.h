@@ -6,6 +6,19 @@
 
 namespace lumenstage {
 
+/// A place and a bearing, without scale.
+struct Pose {
+    Vec3 position{0};
+    Quat rotation = kNoRotation;
+
+    Pose relativeTo(const Pose& parent) const {
+        const Quat back = glm::conjugate(parent.rotation);
+        return {back * (position - parent.position), back * rotation};
+    }
+
+    bool operator==(const Pose&) const = default;
+};
+
 struct Ray {
     Vec3 origin{0};
     Vec3 direction = kForward;  ///< Of length 1.

@@ -1,8 +1,8 @@
 #include "lumenstage/scene/physics/actor.h"
 
-#include <btBulletDynamicsCommon.h>
-
 #include <algorithm>
+
+#include <btBulletDynamicsCommon.h>
 
 #include "lumenstage/scene/physics/bullet_maths.h"
 #include "lumenstage/scene/physics/colliders.h"
@@ -42,8 +42,8 @@ void Actor::include(const Collider& collider) {
 bool Actor::refresh(Vec3 gravity) {
     isKept_ = false;
     const float mass = moved_ ? moved_->mass() : 0;
-    const bool isNew = !body_ || mass != mass_ ||
-                       !std::ranges::equal(parts_, includedParts_, &Part::matches);
+    const bool isNew =
+        !body_ || mass != mass_ || !std::ranges::equal(parts_, includedParts_, &Part::matches);
     if (isNew) {
         mass_ = mass;
         rebuild();

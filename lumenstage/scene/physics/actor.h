@@ -4,8 +4,8 @@
 #include <memory>
 #include <vector>
 
+#include "lumenstage/scene/math/geometry.h"
 #include "lumenstage/scene/objects/component.h"
-#include "lumenstage/scene/physics/pose.h"
 
 class btCollisionShape;
 class btCompoundShape;

@@ -2,7 +2,7 @@
 
 #include <LinearMath/btTransform.h>
 
-#include "lumenstage/scene/physics/pose.h"
+#include "lumenstage/scene/math/geometry.h"
 
 // For the source files of this folder only: no other header includes Bullet.
 namespace lumenstage {

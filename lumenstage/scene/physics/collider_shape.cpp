@@ -1,12 +1,13 @@
 #include "lumenstage/scene/physics/collider_shape.h"
 
+#include <algorithm>
+
 #include <BulletCollision/NarrowPhaseCollision/btGjkEpa2.h>
 #include <btBulletCollisionCommon.h>
 
-#include <algorithm>
-
 #include "lumenstage/scene/assets/mesh.h"
 #include "lumenstage/scene/physics/bullet_maths.h"
+#include "lumenstage/scene/physics/reach.h"
 
 namespace lumenstage {
 namespace {
@@ -96,7 +97,8 @@ std::shared_ptr<btConvexShape> ColliderShape::solid() {
         case ColliderForm::Kind::Sphere:
             return solid_ = std::make_shared<btSphereShape>(extents.x);
         case ColliderForm::Kind::Capsule:
-            return solid_ = std::make_shared<btCapsuleShape>(extents.x, 2 * (extents.y - extents.x));
+            return solid_ =
+                       std::make_shared<btCapsuleShape>(extents.x, 2 * (extents.y - extents.x));
         case ColliderForm::Kind::Mesh:
             return solid_ = makeHull(*form_.mesh, extents);
         default:
@@ -107,24 +109,22 @@ std::shared_ptr<btConvexShape> ColliderShape::solid() {
 std::optional<double> ColliderShape::intersect(const Pose& pose, Vec3 from, Vec3 to) {
     btCollisionObject placeholder;
     btCollisionWorld::ClosestRayResultCallback result(toBullet(from), toBullet(to));
-    btCollisionWorld::rayTestSingle(toBullet(Pose{from}), toBullet(Pose{to}),
-                                    &placeholder, surface().get(),
-                                    toBullet(pose), result);
+    btCollisionWorld::rayTestSingle(toBullet(Pose{from}), toBullet(Pose{to}), &placeholder,
+                                    surface().get(), toBullet(pose), result);
     return result.hasHit() ? std::optional(result.m_closestHitFraction) : std::nullopt;
 }
 
 Vec3 ColliderShape::closestPoint(const Pose& pose, Vec3 point) {
     // Bullet measures to a shape's core, which its margin surrounds: a sphere's core is its centre.
-    const btTransform place = toBullet(pose);
     const btSphereShape probe(0);
     btGjkEpaSolver2::sResults result{};
-    const bool isApart = btGjkEpaSolver2::Distance(solid().get(), place, &probe,
+    const bool isApart = btGjkEpaSolver2::Distance(solid().get(), toBullet(pose), &probe,
                                                    toBullet(Pose{point}), {1, 0, 0}, result);
     const double margin = solid()->getMargin();
     if (!isApart || result.distance <= margin) {
         return point;
     }
-    return fromBullet((place * result.witnesses[0]).lerp(toBullet(point), margin / result.distance));
+    return fromBullet(result.witnesses[0].lerp(toBullet(point), margin / result.distance));
 }
 
 }  // namespace lumenstage

@@ -5,7 +5,6 @@
 #include <optional>
 
 #include "lumenstage/scene/math/geometry.h"
-#include "lumenstage/scene/physics/pose.h"
 
 class btCollisionShape;
 class btConvexShape;

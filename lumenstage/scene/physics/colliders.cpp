@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "lumenstage/scene/drawing/renderers.h"
+#include "lumenstage/scene/physics/reach.h"
 #include "lumenstage/scene/types/component_type.h"
 
 namespace lumenstage {
@@ -42,12 +43,12 @@ void Collider::describe(ComponentType<Collider>& type) {
 }
 
 std::optional<Vec3> Collider::closestPoint(Vec3 point) const {
-    ColliderShape* const current = Pose{point}.isWithinReach() ? shape() : nullptr;
+    ColliderShape* const current = isWithinReach(point) ? shape() : nullptr;
     return current ? std::optional(current->closestPoint(pose(), point)) : std::nullopt;
 }
 
 std::optional<float> Collider::intersect(const Ray& ray, float maxDistance) const {
-    if (!Pose{ray.origin}.isWithinReach() || !isFinite(ray.direction)) {
+    if (!isWithinReach(ray.origin) || !isFinite(ray.direction)) {
         return std::nullopt;
     }
     const std::optional<Stretch> near = stretchNear(bounds(), ray, maxDistance);
@@ -65,7 +66,7 @@ Pose Collider::pose() const {
 }
 
 ColliderShape* Collider::shape() const {
-    shape_.setForm(pose().isWithinReach() ? form() : ColliderForm());
+    shape_.setForm(isWithinReach(pose().position) ? form() : ColliderForm());
     return shape_.isEmpty() ? nullptr : &shape_;
 }
 

@@ -1,12 +1,13 @@
 #include "lumenstage/scene/physics/physics_world.h"
 
-#include <btBulletDynamicsCommon.h>
-
 #include <algorithm>
 #include <cmath>
 
+#include <btBulletDynamicsCommon.h>
+
 #include "lumenstage/scene/physics/actor.h"
 #include "lumenstage/scene/physics/colliders.h"
+#include "lumenstage/scene/physics/reach.h"
 #include "lumenstage/scene/physics/rigid_body.h"
 #include "lumenstage/scene/scene.h"
 
@@ -44,13 +45,13 @@ PhysicsWorld::PhysicsWorld(Scene& scene)
 PhysicsWorld::~PhysicsWorld() = default;
 
 void PhysicsWorld::setGravity(Vec3 gravity) {
-    gravity_ = withinReach(gravity, "gravity");
+    gravity_ = heldWithinReach(gravity, "gravity");
 }
 
 void PhysicsWorld::step() {
     bool hasBodies = false;
     scene_.forEachEnabled<RigidBody>([&](RigidBody& body) {
-        if (Pose{body.transform().position()}.isWithinReach()) {
+        if (isWithinReach(body.transform().position())) {
             actorOf(body).keep();
             hasBodies = true;
         }
@@ -94,7 +95,8 @@ void PhysicsWorld::collect(Collider& collider) {
 }
 
 bool PhysicsWorld::refreshActors() {
-    bool changed = std::erase_if(actors_, [](const auto& entry) { return !entry.second->isKept(); });
+    bool changed =
+        std::erase_if(actors_, [](const auto& entry) { return !entry.second->isKept(); });
     for (const auto& [id, actor] : actors_) {
         changed |= actor->refresh(gravity_);
     }

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "lumenstage/scene/physics/physics_world.h"
-#include "lumenstage/scene/physics/pose.h"
+#include "lumenstage/scene/physics/reach.h"
 #include "lumenstage/scene/scene.h"
 #include "lumenstage/scene/types/component_type.h"
 
@@ -25,11 +25,11 @@ void RigidBody::setMass(float mass) {
 }
 
 void RigidBody::setVelocity(Vec3 velocity) {
-    velocity_ = withinReach(velocity, "velocity");
+    velocity_ = heldWithinReach(velocity, "velocity");
 }
 
 void RigidBody::setAngularVelocity(Vec3 angularVelocity) {
-    angularVelocity_ = withinReach(angularVelocity, "angular velocity");
+    angularVelocity_ = heldWithinReach(angularVelocity, "angular velocity");
 }
 
 void RigidBody::wake() {

@@ -3,9 +3,7 @@
 #include <cstdint>
 #include <vector>
 
-#include <glm/ext/quaternion_float.hpp>
-#include <glm/vec2.hpp>
-#include <glm/vec3.hpp>
+#include "lumenstage/scene/math/geometry.h"
 
 namespace lumenstage {
 
@@ -20,14 +18,6 @@ enum class NotTrackingReason : std::int32_t {
     ExcessiveMotion = 5,
     Unsupported = 6,
     CameraUnavailable = 7,
-};
-
-/// A place in the tracked world: metres, x right, y up, z forward.
-struct Pose {
-    glm::vec3 position{0};
-    glm::quat rotation{1, 0, 0, 0};
-
-    bool operator==(const Pose&) const = default;
 };
 
 struct TrackedPlane {

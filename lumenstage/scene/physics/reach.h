@@ -12,24 +12,15 @@ namespace lumenstage {
 inline constexpr float kPhysicsReach = 1e6F;
 
 /// A velocity or an acceleration, held within that limit. Throws SceneError if it is not finite.
-inline Vec3 withinReach(Vec3 vector, const char* what) {
+inline Vec3 heldWithinReach(Vec3 vector, const char* what) {
     if (!isFinite(vector)) {
         throw SceneError(std::string("The new ") + what + " is not finite");
     }
     return glm::clamp(vector, -kPhysicsReach, kPhysicsReach);
 }
 
-/// A place and a bearing without scale, which is all that a rigid shape can have.
-struct Pose {
-    Vec3 position{0};
-    Quat rotation = kNoRotation;
-
-    bool isWithinReach() const { return glm::length(position) <= kPhysicsReach; }
-
-    Pose relativeTo(const Pose& parent) const {
-        const Quat back = glm::conjugate(parent.rotation);
-        return {back * (position - parent.position), back * rotation};
-    }
-};
+inline bool isWithinReach(Vec3 point) {
+    return glm::length(point) <= kPhysicsReach;
+}
 
 }  // namespace lumenstage
