@@ -22,6 +22,7 @@
 #include "puzzlehall/locator.h"
 #include "puzzlehall/platform.h"
 #include "puzzlehall/presentation/framework/generic_vm.h"
+#include "puzzlehall/presentation/home/start_screen_vm.h"
 #include "puzzlehall/presentation/play/puzzle_screen_vm.h"
 #include "puzzlehall/presentation/web_games/web_view_game_vm.h"
 #include "toolkit/navigation/route_observer.h"
@@ -114,7 +115,7 @@ Future<void> initializeApp() {
     registerDataSources(database);
     registerServiceFactories();
     locator().registerLazySingleton<CrosswordChannel>([] { return make<CrosswordChannel>(); });
-    registerViewModels<GenericVM, PuzzleScreenVM, WebViewGameVM>();
+    registerViewModels<GenericVM, PuzzleScreenVM, StartScreenVM, WebViewGameVM>();
     co_await startServices();
     co_await countLaunch();
     co_await startSplitTests();

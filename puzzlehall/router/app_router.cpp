@@ -3,6 +3,7 @@
 #include "puzzlehall/domain/services/analytics_service.h"
 #include "puzzlehall/locator.h"
 #include "puzzlehall/platform.h"
+#include "puzzlehall/presentation/home/start_screen.h"
 #include "puzzlehall/presentation/play/crossword_puzzle_screen.h"
 #include "puzzlehall/presentation/shared/message_screen.h"
 #include "puzzlehall/presentation/web_games/web_view_game_screen.h"
@@ -17,8 +18,8 @@ namespace {
 
 using toolkit::Route;
 
-Route home(DeeplinkAction /*action*/) {
-    return Route::page(make<MessageScreen>("Pellridge Games"), routes::kHome);
+Route home(DeeplinkAction action) {
+    return Route::page(make<StartScreen>(action), routes::kHome);
 }
 
 Route puzzle(const RouteRequest& request) {

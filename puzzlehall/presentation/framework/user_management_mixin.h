@@ -44,6 +44,7 @@ protected:
     /// The two steps that every `onAuthenticationChanged` has. Neither is waited for.
     static void updateReminders(RegistrationStatus status);
     void tellNavBar(RegistrationStatus status) const;
+    bool hasNavBar() const { return !authChangedListener_.isNull(); }
 
 private:
     QPointer<UniversalNavBarVM> authChangedListener_;

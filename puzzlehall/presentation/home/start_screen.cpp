@@ -120,7 +120,8 @@ void StartScreen::showGettingStarted() {
 
 void StartScreen::showTour() {
     unawaited(navigator().showDialog(make<CrosswordOnboardingScreen>(
-        share(viewModel()), [home = share(this)](Screen& dialog) { home->playTodayOver(dialog); })));
+        share(viewModel()),
+        [home = share(this)](Screen& dialog) { home->playTodayOver(dialog); })));
 }
 
 void StartScreen::playTodayOver(Screen& dialog) const {

@@ -23,7 +23,8 @@ class StartScreenVM : public UserManagementMixin, public GameSummaryCollection {
     Q_PROPERTY(QString gameModeText READ gameModeText NOTIFY changed)
 
 public:
-    /// The full load. A failure leaves the view model idle, with `loadFailed` set, and is passed on.
+    /// The full load. A failure leaves the view model idle, with `loadFailed` set, and is passed
+    /// on.
     Future<void> getStartScreenData();
     void onForeground();
     void widgetDidDispose();

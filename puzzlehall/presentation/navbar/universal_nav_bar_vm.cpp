@@ -4,6 +4,7 @@
 #include "puzzlehall/domain/usecase/user/account.h"
 #include "puzzlehall/platform.h"
 #include "puzzlehall/presentation/framework/base_view.h"
+#include "puzzlehall/presentation/onboarding/crossword_onboarding_screen.h"
 #include "puzzlehall/presentation/shared/play_controls.h"
 #include "puzzlehall/router/routes.h"
 #include "puzzlehall/utils/log.h"
@@ -158,7 +159,23 @@ void UniversalNavBarVM::openPuzzle(const QString& route) const {
     }
 }
 
-void UniversalNavBarVM::showGettingStarted() {}
+void UniversalNavBarVM::showGettingStarted() {
+    const auto bar = share(this);
+    unawaited(screen_->navigator().showDialog(make<GettingStartedScreen>(
+        [bar](toolkit::Screen&) {
+            // A screen that has reloaded meanwhile has a new bar, and this one no menu to open.
+            if (!bar->isDisposed()) {
+                bar->toggleExpandedCompactNavBarState();
+            }
+            bar->openPuzzle(routes::kCrossword);
+        },
+        [bar](toolkit::Screen& guide) {
+            guide.close();
+            unawaited(guide.navigator().showDialog(make<CrosswordOnboardingScreen>(
+                share(&bar->viewModel()), [](toolkit::Screen& dialog) { dialog.close(); })));
+        },
+        [bar](toolkit::Screen&) { unawaited(bar->viewModel().onCreateAccount()); })));
+}
 
 void UniversalNavBarVM::onManageNotifications() {
     open(routes::kManageNotifications);

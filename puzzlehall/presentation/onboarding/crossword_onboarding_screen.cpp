@@ -13,7 +13,9 @@ constexpr double kMinimumWidth = 375;
 
 CrosswordOnboardingScreen::CrosswordOnboardingScreen(std::shared_ptr<UserManagementMixin> viewModel,
                                                      DialogAction navigate)
-    : Screen("OnboardingDialog"), viewModel_(std::move(viewModel)), navigate_(std::move(navigate)) {}
+    : Screen("OnboardingDialog"),
+      viewModel_(std::move(viewModel)),
+      navigate_(std::move(navigate)) {}
 
 double CrosswordOnboardingScreen::widthFor(double screenWidth) {
     return std::min(screenWidth, std::max(kWidthFraction * screenWidth, kMinimumWidth));

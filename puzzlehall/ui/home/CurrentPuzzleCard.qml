@@ -73,6 +73,11 @@ Card {
             elide: Text.ElideRight
         }
 
+        GameplayModeButton {
+            view: root.screen
+            mode: root.viewModel.gameplayModeIndex
+        }
+
         PlainText {
             width: parent.width
             bottomPadding: 20
