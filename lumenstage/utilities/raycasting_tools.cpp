@@ -48,11 +48,14 @@ bool RaycastForAnything(Vec2 screenPos, const SceneObject& target, LayerMask lay
     if (!allowPhysics) {
         return false;
     }
-    const Ray ray =
-        required(camera ? camera : Camera::first(scene), "the scene has no camera").rayThrough(screenPos);
-    const auto isOnTarget = [&](const RaycastHit& hit) { return &hit.collider->object() == &target; };
+    const Ray ray = required(camera ? camera : Camera::first(scene), "the scene has no camera")
+                        .rayThrough(screenPos);
+    const auto isOnTarget = [&](const RaycastHit& hit) {
+        return &hit.collider->object() == &target;
+    };
     if (penetratesObstacles) {
-        return std::ranges::any_of(raycastAll(scene, ray, kPenetratingReach, layerMask), isOnTarget);
+        return std::ranges::any_of(raycastAll(scene, ray, kPenetratingReach, layerMask),
+                                   isOnTarget);
     }
     const std::optional<RaycastHit> nearest = raycast(scene, ray);
     return nearest && isOnTarget(*nearest);

@@ -27,7 +27,8 @@ Task TimeScalar::refreshSources() {
     constexpr float kInterval = 2;
     while (true) {
         sources_.clear();
-        scene().forEachEnabled<AudioSource>([this](AudioSource& source) { sources_.emplace_back(source); });
+        scene().forEachEnabled<AudioSource>(
+            [this](AudioSource& source) { sources_.emplace_back(source); });
         co_await waitSeconds(kInterval);
     }
 }

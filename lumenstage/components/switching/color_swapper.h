@@ -7,8 +7,8 @@
 
 namespace lumenstage {
 
-/// Gives all swappers of the scene one colour. A swapper that wakes takes the last colour given, and
-/// transparent black if there has been none.
+/// Gives all swappers of the scene one colour. A swapper that wakes takes the last colour given,
+/// and transparent black if there has been none.
 class ColorSwapper : public Component {
 public:
     static void describe(ComponentType<ColorSwapper>& type);

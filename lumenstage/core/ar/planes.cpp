@@ -119,7 +119,8 @@ void PlaneDetection::applyVisibility(SceneObject& plane) const {
 bool PlaneRaycaster::raycast(const Ray& ray, std::vector<Hit>& hits) const {
     hits.clear();
     for (const auto& [id, pose, boundary] : platform().ar.frame().planes) {
-        if (const auto distance = Plane::through(pose.position, pose.rotation * kUp).intersect(ray)) {
+        if (const auto distance =
+                Plane::through(pose.position, pose.rotation * kUp).intersect(ray)) {
             const Vec3 point = ray.pointAt(*distance);
             const Vec3 local = glm::conjugate(pose.rotation) * (point - pose.position);
             if (encloses(boundary, {local.x, local.z})) {

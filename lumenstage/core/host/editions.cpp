@@ -27,10 +27,12 @@ void BundleIDChecker::describe(ComponentType<BundleIDChecker>& type) {
 }
 
 void BundleIDChecker::wake() {
-    const bool isMorvane = platform().application.facts().identifier.find("zenthra") != std::string::npos;
+    const bool isMorvane =
+        platform().application.facts().identifier.find("zenthra") != std::string::npos;
     (isMorvane ? morvaneOnboarding : plrgOnboarding)->setActive(true);
-    backButton->onClick.addListener(
-        *backButton, [dialog = isMorvane ? morvaneDialog : plrgDialog] { dialog->setActive(true); });
+    backButton->onClick.addListener(*backButton, [dialog = isMorvane ? morvaneDialog : plrgDialog] {
+        dialog->setActive(true);
+    });
     (isMorvane ? plrgOnboarding : morvaneOnboarding)->destroy();
     (isMorvane ? plrgDialog : morvaneDialog)->destroy();
 }
@@ -44,7 +46,8 @@ void VersionDisplay::describe(ComponentType<VersionDisplay>& type) {
 
 void VersionDisplay::onEnable() {
     const ApplicationFacts& app = platform().application.facts();
-    fill(frameworkVersionText, "PLRG AR Framework " + shortestText(CurrentFrameworkVersion::version));
+    fill(frameworkVersionText,
+         "PLRG AR Framework " + shortestText(CurrentFrameworkVersion::version));
     fill(applicationVersionText, app.version);
     fill(scenicVersionText, app.runtimeVersion);
     const auto* masterlist = scene().find<Masterlist>();

@@ -26,7 +26,8 @@ float angleOf(Vec2 difference) {
 
 /// The finger, or the midpoint of the first two.
 Vec2 focusOf(std::span<const Touch> touches) {
-    return touches.size() == 1 ? touches[0].position : (touches[0].position + touches[1].position) / 2.0F;
+    return touches.size() == 1 ? touches[0].position
+                               : (touches[0].position + touches[1].position) / 2.0F;
 }
 
 }  // namespace
@@ -38,7 +39,9 @@ void ModelMover::describe(ComponentType<ModelMover>& type) {
         .field("proj", &ModelMover::proj)
         .ignored("layerMask")
         .operation("SetActive", &ModelMover::SetActive)
-        .operation("SetScales", +[](ModelMover& self, Vec2 limits) { self.SetScales(limits.x, limits.y); });
+        .operation(
+            "SetScales",
+            +[](ModelMover& self, Vec2 limits) { self.SetScales(limits.x, limits.y); });
 }
 
 void ModelMover::SetActive(bool isOn) {
@@ -106,7 +109,8 @@ bool ModelMover::isUnder(Vec2 screenPoint) const {
 
 void ModelMover::beginGesture(Vec2 screenPoint) {
     objStartingPosition_ = transform().position();
-    offsetFromDragToPosition_ = Vec2(currentCamera_->worldToScreen(objStartingPosition_)) - screenPoint;
+    offsetFromDragToPosition_ =
+        Vec2(currentCamera_->worldToScreen(objStartingPosition_)) - screenPoint;
     setManipulating(true);
 }
 
@@ -145,7 +149,8 @@ void ModelMover::pinch(Vec2 difference) {
         return;
     }
     const float spread = glm::length(difference) / starting_.differenceMagnitude;
-    const float ratio = std::min(maxScale / starting_.scale, std::max(minScale / starting_.scale, spread));
+    const float ratio =
+        std::min(maxScale / starting_.scale, std::max(minScale / starting_.scale, spread));
     transform().setLocalScale(Vec3(ratio * starting_.scale));
     if (proj) {
         proj->orthographicSize = ratio * starting_.projOrth;
@@ -165,7 +170,8 @@ void AnchorSetter::describe(ComponentType<AnchorSetter>& type) {
 }
 
 void AnchorSetter::SetModelMoverActive(bool isActive) {
-    for (ModelMover* mover : modelMover ? std::vector{modelMover.get()} : scene().findAll<ModelMover>()) {
+    for (ModelMover* mover :
+         modelMover ? std::vector{modelMover.get()} : scene().findAll<ModelMover>()) {
         mover->SetActive(isActive);
     }
 }

@@ -78,14 +78,24 @@ void RadarSetter::forward(Setter setter, Setting setting) {
     }
 }
 
-void RadarSetter::SetRadarTarget(Handle<SceneObject> target) { forward(&RadarArrow::SetTrackedObject, std::move(target)); }
+void RadarSetter::SetRadarTarget(Handle<SceneObject> target) {
+    forward(&RadarArrow::SetTrackedObject, std::move(target));
+}
 
-void RadarSetter::SetRadarSprite(std::shared_ptr<Sprite> s) { forward(&RadarArrow::SetSprite, std::move(s)); }
+void RadarSetter::SetRadarSprite(std::shared_ptr<Sprite> s) {
+    forward(&RadarArrow::SetSprite, std::move(s));
+}
 
-void RadarSetter::SetRadarRange(float range) { forward(&RadarArrow::SetTolerance, range); }
+void RadarSetter::SetRadarRange(float range) {
+    forward(&RadarArrow::SetTolerance, range);
+}
 
-void RadarSetter::SetRadarHideDistance(float distance) { forward(&RadarArrow::SetMinimumDistance, distance); }
+void RadarSetter::SetRadarHideDistance(float distance) {
+    forward(&RadarArrow::SetMinimumDistance, distance);
+}
 
-void RadarSetter::SetRadarActive(bool active) { forward(&RadarArrow::setEnabled, active); }
+void RadarSetter::SetRadarActive(bool active) {
+    forward(&RadarArrow::setEnabled, active);
+}
 
 }  // namespace lumenstage

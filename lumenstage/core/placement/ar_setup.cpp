@@ -58,7 +58,8 @@ void ARSetup::start() {
     session = object().findInChildren<ArSession>(Search::IncludingInactive);
     analytics_ = scene().find<AnalyticsLogger>();
     const Masterlist& masterlist = required(Masterlist::Instance(scene()), "the app is quitting");
-    const Experience& experience = required(masterlist.CurrentExperience(), "no experience is selected");
+    const Experience& experience =
+        required(masterlist.CurrentExperience(), "no experience is selected");
     SurfaceString = experience.SurfaceType;
     AdviceString = experience.AdviceString;
 }
@@ -66,13 +67,15 @@ void ARSetup::start() {
 void ARSetup::InitializeAR(std::function<void()> callback) {
     object().setActive(true);
     session->setEnabled(true);
-    bundleSpawner->ProgressUpdate.addListener(*this, [this](float share) { slider->setValue(share); });
+    bundleSpawner->ProgressUpdate.addListener(*this,
+                                              [this](float share) { slider->setValue(share); });
     startTask(initialize(std::move(callback)));
 }
 
 Task ARSetup::initialize(std::function<void()> callback) {
     // A session that tracks at once must not get ahead of start(), which fetches the texts' words.
-    co_await waitUntil([this] { return started_ && session->trackingState() != TrackingState::None; });
+    co_await waitUntil(
+        [this] { return started_ && session->trackingState() != TrackingState::None; });
     const Handle<CameraBackground> background = object().findInChildren<CameraBackground>();
     co_await waitUntil([&] { return background->isRendering(); });
     callback();
@@ -188,10 +191,13 @@ void ARSetup::BeginExperience() {
 
 Task ARSetup::fadeOut() {
     const auto scalePlanes = [this](float scale) {
-        arp_->forEachPlane([&](SceneObject& plane) { plane.transform().setLocalScale(Vec3(scale)); });
+        arp_->forEachPlane(
+            [&](SceneObject& plane) { plane.transform().setLocalScale(Vec3(scale)); });
     };
     const Handle<CanvasGroup> group =
-        required(object().findInChildren<Canvas>(), "there is no canvas").object().get<CanvasGroup>();
+        required(object().findInChildren<Canvas>(), "there is no canvas")
+            .object()
+            .get<CanvasGroup>();
     group->interactable = false;
     while (group->alpha > kFadedAlpha) {
         group->alpha -= kFadeStep;

@@ -93,7 +93,8 @@ void CoreSetup::downloadForAr(const Experience& experience) {
 }
 
 void CoreSetup::reportSpawnOfExperience() {
-    bundleSpawner->OnComplete.addListener(*this, [this](const Handle<SceneObject>&) { BundleDownloaded(); });
+    bundleSpawner->OnComplete.addListener(
+        *this, [this](const Handle<SceneObject>&) { BundleDownloaded(); });
 }
 
 Task CoreSetup::checkCameraAccess() {

@@ -1,0 +1,93 @@
+#include "lumenstage/components/video/start_video.h"
+#include "tests/lumenstage/core/startup_scene.h"
+
+namespace lumenstage {
+namespace {
+
+TEST_F(StartupTest, WithoutArTheExperienceIsSpawnedBehindAProgressBar) {
+    select(R"("is_AR": false, "surface_type": "Floor")");
+    EXPECT_EQ(component<StartVideo>().filenameInShipAssets, "any.webm");
+    platform.http.open(kExperienceUrl).progress = 0.6F;
+    run(0.2);
+    EXPECT_TRUE(shows("Progress"));
+    EXPECT_FLOAT_EQ(component<Slider>("Progress").value(), 0.3F);
+
+    deliverExperience();
+    EXPECT_TRUE(shows("Moon"));
+    EXPECT_EQ(takeRecorded(), (Lines{"Experience is not AR", "Bundle downloaded"}));
+    EXPECT_EQ(sections(), (Lines{"Startup", "StartBundleDownload", "BundleDownloadCompleted"}));
+    EXPECT_EQ(platform.analytics.events.back().get<std::string>("ExperienceName"), "moon");
+    EXPECT_EQ(platform.http.exchanges.size(), 2);
+    EXPECT_FALSE(platform.ar.enabled);
+
+    object("Controller").destroy();
+    step(2);
+    EXPECT_EQ(scene.findObject("Moon"), nullptr);
+}
+
+TEST_F(StartupTest, WithArBothBundlesDownloadWhileTheUserDecides) {
+    select(R"("surface_type": "floor")");
+    EXPECT_EQ(component<StartVideo>().filenameInShipAssets, "floor.webm");
+    deliverPlaceholder();
+    deliverExperience();
+    EXPECT_EQ(takeRecorded(), (Lines{"Experience is AR", "Permissions not yet granted"}));
+    EXPECT_TRUE(shows("Request"));
+    EXPECT_FALSE(shows("Settings"));
+    EXPECT_TRUE(platform.permissions.prompts.empty());
+
+    controller().OpenPermissionPrompt();
+    platform.permissions.answer(PermissionAnswer::Granted);
+    run(0.1);
+    EXPECT_EQ(takeRecorded(), Lines{"Permissions granted"});
+    EXPECT_TRUE(platform.ar.enabled);
+
+    platform.ar.reported.state = TrackingState::Limited;
+    run(0.1);
+    EXPECT_TRUE(shows("Plain camera")) << "there is no camera image yet";
+    EXPECT_EQ(sections(), (Lines{"Startup", "StartBundleDownload"}));
+
+    platform.ar.reported.showsCameraImage = true;
+    run(0.1);
+    EXPECT_EQ(takeRecorded(), (Lines{"AR initialized", "Bundle downloaded"}));
+    EXPECT_EQ(sections().back(), "BundleDownloadCompleted");
+    EXPECT_FALSE(shows("Plain camera") || shows("Moon") || shows("Ghost"));
+    EXPECT_EQ(header(), "prescan floor");
+    EXPECT_EQ(component<Text>("Body").text,
+              "To show the 3D, find a floor in your space for the camera to scan.!");
+    EXPECT_TRUE(shows("Start") && shows("Dot 1"));
+    EXPECT_FALSE(shows("Continue") || shows("Dot 2") || shows("Bar"));
+}
+
+TEST_F(StartupTest, ARefusalLeadsToTheSettingsUntilThePromptIsOpenedAgain) {
+    select(R"("is_AR": true)");
+    takeRecorded();
+    controller().OpenPermissionPrompt();
+    platform.permissions.answer(PermissionAnswer::Denied);
+    step();
+    EXPECT_TRUE(shows("Settings"));
+    EXPECT_FALSE(shows("Request"));
+
+    platform.permissions.granted.insert("android.permission.CAMERA");
+    run(5);
+    EXPECT_FALSE(platform.ar.enabled);
+    controller().OpenPermissionPrompt();
+    step();
+    EXPECT_EQ(takeRecorded(), Lines{"Permissions granted"});
+    EXPECT_TRUE(platform.ar.enabled);
+}
+
+TEST_F(StartupTest, PressingTheButtonTwiceStartsArOnce) {
+    select(R"("is_AR": true)");
+    deliverPlaceholder();
+    deliverExperience();
+    controller().OpenPermissionPrompt();
+    controller().OpenPermissionPrompt();
+    platform.permissions.answer(PermissionAnswer::Granted);
+    platform.ar.track();
+    run(0.1);
+    EXPECT_EQ(takeErrors(), Lines{"Simultaneous Requests!"});
+    EXPECT_EQ(sections(), (Lines{"Startup", "StartBundleDownload", "BundleDownloadCompleted"}));
+}
+
+}  // namespace
+}  // namespace lumenstage
