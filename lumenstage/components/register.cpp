@@ -3,7 +3,11 @@
 #include "lumenstage/components/base/register.h"
 #include "lumenstage/components/bundles/register.h"
 #include "lumenstage/components/events/register.h"
+#include "lumenstage/components/feeds/register.h"
+#include "lumenstage/components/maps/register.h"
+#include "lumenstage/components/sensors/register.h"
 #include "lumenstage/components/settings/register.h"
+#include "lumenstage/components/sound/register.h"
 #include "lumenstage/components/subtitles/register.h"
 #include "lumenstage/components/switching/register.h"
 #include "lumenstage/components/text/register.h"
@@ -17,13 +21,17 @@ void registerToolbox(Registry& registry) {
     registerBase(registry);
     registerBundles(registry);
     registerEvents(registry);
+    registerFeeds(registry);
+    registerMaps(registry);
+    registerSensors(registry);
+    registerSettings(registry);
+    registerSound(registry);
     registerSubtitles(registry);
+    registerSwitching(registry);
     registerText(registry);
     registerToast(registry);
     registerUi(registry);
     registerVideo(registry);
-    registerSettings(registry);
-    registerSwitching(registry);
 }
 
 }  // namespace lumenstage

@@ -1,5 +1,6 @@
 #include "lumenstage/scene/media/video_player.h"
 
+#include "lumenstage/scene/canvas/graphics.h"
 #include "lumenstage/scene/drawing/renderers.h"
 #include "lumenstage/scene/platform/platform.h"
 #include "lumenstage/scene/types/component_type.h"
@@ -42,7 +43,9 @@ void VideoPlayer::onApplicationPause(bool paused) {
 }
 
 void VideoPlayer::show(const std::shared_ptr<Texture>& frame) {
-    if (auto* renderer = object().find<Renderer>()) {
+    if (auto* image = object().find<Image>()) {
+        image->sprite = Sprite::covering(frame, Vec2(0.5F));
+    } else if (auto* renderer = object().find<Renderer>()) {
         if (!material_ || renderer->material != material_) {
             material_ =
                 std::make_shared<Material>(renderer->material ? *renderer->material : Material());

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <array>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "lumenstage/components/maps/lla_point.h"
+#include "lumenstage/scene/objects/scene_object.h"
+
+namespace lumenstage {
+
+class ObjectTemplate;
+
+/// Puts markers on a flat map or a globe, as children of the map's object. A place that the map
+/// cannot show, such as a pole on a flat one, is left out with a warning.
+class EarthMap : public Component {
+public:
+    enum class MapType { Spherical, Mercator };
+    friend auto namesOf(MapType /*type*/) { return std::array{"Spherical", "Mercator"}; }
+
+    static void describe(ComponentType<EarthMap>& type);
+
+    void AddRegularPointToMap(const LLAPoint& position, const std::string& title);
+    void ClearRegularPoints();
+    /// Shows or hides the marker of the device's position, which is made on first use.
+    void EnableGPSPoint(bool enable);
+    /// Does nothing on a map without that marker.
+    void UpdateGPSPoint(const LLAPoint& userLocation);
+
+    const std::vector<Handle<SceneObject>>& pointList() const { return pointList_; }
+
+    MapType mapType = MapType::Spherical;
+    std::shared_ptr<ObjectTemplate> gpsPointStagepiece;
+    std::shared_ptr<ObjectTemplate> regularPointStagepiece;
+    /// Its mesh is measured once, when the map wakes.
+    Handle<SceneObject> mapStageObject;
+
+private:
+    void wake() override;
+    std::optional<Vec3> positionOf(const LLAPoint& point) const;
+    SceneObject& makeMarker(const ObjectTemplate& marker, Vec3 position, const std::string& title);
+
+    Vec3 mapBounds_{0};
+    /// Map units for each metre of the earth.
+    float sphereRadiusScale_ = 0;
+    std::vector<Handle<SceneObject>> pointList_;
+    Handle<SceneObject> gpsPoint_;
+};
+
+}  // namespace lumenstage
