@@ -28,7 +28,8 @@ public:
     bool number_unsigned(std::uint64_t value) override { return add(std::to_string(value)); }
     bool number_float(double value, const std::string& /*written*/) override {
         std::array<char, 400> digits{};
-        const auto end = std::to_chars(digits.begin(), digits.end(), value, std::chars_format::fixed);
+        const auto end =
+            std::to_chars(digits.begin(), digits.end(), value, std::chars_format::fixed);
         return add({digits.begin(), end.ptr});
     }
     bool string(std::string& value) override { return add(std::move(value)); }
@@ -99,7 +100,8 @@ bool follow(const FeedNode*& node, std::string_view segment) {
     if (digits.empty() || end != digits.end() || (node && node->kind != Kind::List)) {
         return false;
     }
-    node = node && index >= 0 && index < std::ssize(node->members) ? &node->members[index] : nullptr;
+    node =
+        node && index >= 0 && index < std::ssize(node->members) ? &node->members[index] : nullptr;
     return true;
 }
 

@@ -21,7 +21,8 @@ void JSONTextFiller::describe(ComponentType<JSONTextFiller>& type) {
 void JSONTextFiller::FillData() {
     for (const JSONFillData& entry : DisplaysToFill) {
         const Handle<Text>& display = entry.Display;
-        parser->GetJSONString(entry.Path, [display](const std::string& text) { display->text = text; });
+        parser->GetJSONString(entry.Path,
+                              [display](const std::string& text) { display->text = text; });
         if (!display->text.empty()) {
             continue;
         }

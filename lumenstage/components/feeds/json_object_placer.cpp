@@ -26,9 +26,9 @@ void JSONObjectPlacer::PlaceObject() {
 
 void JSONObjectPlacer::lookUp(int axis, const std::string& extension) {
     if (!extension.empty()) {
-        parser->GetJSONString(PathCommon + extension, [self = Handle(this), axis](const auto& text) {
-            self->setAxis(axis, text);
-        });
+        parser->GetJSONString(
+            PathCommon + extension,
+            [self = Handle(this), axis](const auto& text) { self->setAxis(axis, text); });
     }
 }
 
@@ -38,7 +38,8 @@ void JSONObjectPlacer::setAxis(int axis, const std::string& text) {
     const std::optional<float> number = parseNumber(text);
     if (!number && ErrorIfInvalid) {
         const std::string letter(1, static_cast<char>('X' + axis));
-        ScenicToast::DisplayToast(scene(), "Error in data format: " + letter + " axis.", kToastSeconds);
+        ScenicToast::DisplayToast(scene(), "Error in data format: " + letter + " axis.",
+                                  kToastSeconds);
     }
     if (!number && DeactivateIfInvalid) {
         object().setActive(false);

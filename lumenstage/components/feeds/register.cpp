@@ -9,7 +9,11 @@
 namespace lumenstage {
 
 void registerFeeds(Registry& registry) {
-    registry.add<GenericJSONParser>("GenericJSONParser").add<JSONImageSelector>("JSONImageSelector").add<JSONLink>("JSONLink").add<JSONObjectPlacer>("JSONObjectPlacer").add<JSONTextFiller>("JSONTextFiller");
+    registry.add<GenericJSONParser>("GenericJSONParser")
+        .add<JSONImageSelector>("JSONImageSelector")
+        .add<JSONLink>("JSONLink")
+        .add<JSONObjectPlacer>("JSONObjectPlacer")
+        .add<JSONTextFiller>("JSONTextFiller");
 }
 
 }  // namespace lumenstage

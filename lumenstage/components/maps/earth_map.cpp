@@ -38,7 +38,8 @@ void EarthMap::ClearRegularPoints() {
 
 void EarthMap::EnableGPSPoint(bool enable) {
     if (!gpsPoint_) {
-        gpsPoint_ = makeMarker(required(gpsPointStagepiece, "gpsPointStagepiece"), Vec3(0), "GPS point");
+        gpsPoint_ =
+            makeMarker(required(gpsPointStagepiece, "gpsPointStagepiece"), Vec3(0), "GPS point");
     }
     gpsPoint_->setActive(enable);
 }
@@ -55,7 +56,8 @@ void EarthMap::wake() {
         throw SceneError("The map object " + mapStageObject->name() + " has no mesh");
     }
     mapBounds_ = MeshTools::GetActualMeshBounds(*mapStageObject);
-    scene().log().info("Map size: " + shortestText(mapBounds_.x) + ", " + shortestText(mapBounds_.y) + ", " + shortestText(mapBounds_.z));
+    scene().log().info("Map size: " + shortestText(mapBounds_.x) + ", " +
+                       shortestText(mapBounds_.y) + ", " + shortestText(mapBounds_.z));
     if (mapType == MapType::Spherical) {
         sphereRadiusScale_ = static_cast<float>(mapBounds_.x / GeoTools::wgs84SemiMajorAxis);
     }
@@ -74,7 +76,9 @@ std::optional<Vec3> EarthMap::positionOf(const LLAPoint& point) const {
     if (place && isFinite(*place)) {
         return place;
     }
-    scene().log().warning("The map " + object().name() + " has no place for latitude " + shortestText(point.latitude) + ", longitude " + shortestText(point.longitude));
+    scene().log().warning("The map " + object().name() + " has no place for latitude " +
+                          shortestText(point.latitude) + ", longitude " +
+                          shortestText(point.longitude));
     return std::nullopt;
 }
 

@@ -57,7 +57,9 @@ void LoadMapPointJSON::addPoints(const FeedNode& document) {
 void LoadMapPointJSON::addPoint(const LLAPoint& point, const Handle<EarthMap>& map,
                                 const std::string& mapName) {
     if (map) {
-        scene().log().info("Added " + mapName + " point " + point.title + " Lat: " + shortestText(point.latitude) + " Long: " + shortestText(point.longitude));
+        scene().log().info("Added " + mapName + " point " + point.title +
+                           " Lat: " + shortestText(point.latitude) +
+                           " Long: " + shortestText(point.longitude));
         map->AddRegularPointToMap(point, point.title);
     }
 }

@@ -49,7 +49,8 @@ void ComplementaryFilter::AddGyroSample(Vec3 value, float time) {
 }
 
 Quat PosePredictor::GetPrediction(Quat currentQ, Vec3 gyro, float time, Log& log) {
-    log.info("(" + shortestText(currentQ.x) + ", " + shortestText(currentQ.y) + ", " + shortestText(currentQ.z) + ", " + shortestText(currentQ.w) + ")");
+    log.info("(" + shortestText(currentQ.x) + ", " + shortestText(currentQ.y) + ", " +
+             shortestText(currentQ.z) + ", " + shortestText(currentQ.w) + ")");
 
     const Quat previousQ = std::exchange(previousQ_, currentQ);
     if (previousTime_ == 0) {

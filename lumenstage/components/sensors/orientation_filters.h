@@ -43,8 +43,8 @@ class PosePredictor {
 public:
     explicit PosePredictor(float predictionTime) : predictionTime_(predictionTime) {}
 
-    /// Writes `currentQ` to the log. The turn is applied to the previous call's orientation, and its
-    /// angle is the prediction time whatever the rate: authored content may be tuned to both.
+    /// Writes `currentQ` to the log. The turn is applied to the previous call's orientation, and
+    /// its angle is the prediction time whatever the rate: authored content may be tuned to both.
     Quat GetPrediction(Quat currentQ, Vec3 gyro, float time, Log& log);
 
 private:

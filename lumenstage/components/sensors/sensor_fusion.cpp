@@ -28,9 +28,12 @@ struct FusionState {
 }  // namespace
 
 void SensorFusion::describe(ComponentType<SensorFusion>& type) {
-    type.operation("GetOrientation", +[](SensorFusion& self) { GetOrientation(self.scene()); })
-        .operation("Recenter", +[](SensorFusion& self) { Recenter(self.scene()); })
-        .operation("SetScreenTransform", +[](SensorFusion& self) { SetScreenTransform(self.scene()); });
+    type.operation(
+            "GetOrientation", +[](SensorFusion& self) { GetOrientation(self.scene()); })
+        .operation(
+            "Recenter", +[](SensorFusion& self) { Recenter(self.scene()); })
+        .operation(
+            "SetScreenTransform", +[](SensorFusion& self) { SetScreenTransform(self.scene()); });
 }
 
 Quat SensorFusion::GetOrientation(Scene& scene) {

@@ -8,7 +8,10 @@
 namespace lumenstage {
 
 void registerSound(Registry& registry) {
-    registry.add<DeviceVibrate>("DeviceVibrate").add<MuteSwitchDetector>("MuteSwitchDetector").add<SceneMuter>("SceneMuter").add<SoundBank>("SoundBank");
+    registry.add<DeviceVibrate>("DeviceVibrate")
+        .add<MuteSwitchDetector>("MuteSwitchDetector")
+        .add<SceneMuter>("SceneMuter")
+        .add<SoundBank>("SoundBank");
 }
 
 }  // namespace lumenstage

@@ -2,6 +2,8 @@
 
 #include <cstddef>
 
+#include <glm/gtc/color_space.hpp>
+
 #include <QVector2D>
 
 #include "lumenstage/device/render/conversions.h"
@@ -13,6 +15,8 @@ struct Vertex {
     QVector3D position;
     QVector3D normal;
     QVector2D uv;
+    /// Linear. Left out of the buffer of a mesh that has no colours.
+    Color color{1};
 };
 
 /// A sharp corner is mitred no further out than this many half widths.
@@ -26,27 +30,35 @@ QByteArray bytesOf(const std::vector<Element>& elements) {
 
 }  // namespace
 
-void MeshGeometry::setData(const MeshData& data) {
+void MeshGeometry::setData(const MeshData& data, std::span<const Color> colors) {
     empty_ = data.triangles.empty();
     if (empty_) {
         return;
     }
-    std::vector<Vertex> vertices;
-    vertices.reserve(data.vertices.size());
+    const int stride = colors.empty() ? offsetof(Vertex, color) : sizeof(Vertex);
+    QByteArray vertices;
+    vertices.reserve(std::ssize(data.vertices) * stride);
     Bounds bounds = Bounds::at(data.vertices.front());
     for (std::size_t index = 0; index < data.vertices.size(); ++index) {
         const Vec2 uv = data.uvs[index];
-        vertices.push_back({toQt(data.vertices[index]), toQt(data.normals[index]), {uv.x, uv.y}});
+        Vertex vertex{toQt(data.vertices[index]), toQt(data.normals[index]), {uv.x, uv.y}};
+        if (!colors.empty()) {
+            vertex.color = glm::convertSRGBToLinear(glm::clamp(colors[index], 0.0F, 1.0F));
+        }
+        vertices.append(reinterpret_cast<const char*>(&vertex), stride);
         bounds.enclose(data.vertices[index]);
     }
 
     clear();
-    setStride(sizeof(Vertex));
+    setStride(stride);
     addAttribute(Attribute::PositionSemantic, offsetof(Vertex, position), Attribute::F32Type);
     addAttribute(Attribute::NormalSemantic, offsetof(Vertex, normal), Attribute::F32Type);
     addAttribute(Attribute::TexCoordSemantic, offsetof(Vertex, uv), Attribute::F32Type);
+    if (!colors.empty()) {
+        addAttribute(Attribute::ColorSemantic, offsetof(Vertex, color), Attribute::F32Type);
+    }
     addAttribute(Attribute::IndexSemantic, 0, Attribute::U32Type);
-    setVertexData(bytesOf(vertices));
+    setVertexData(vertices);
     setIndexData(bytesOf(data.triangles));
     setBounds(toQt(Vec3(Vec2(bounds.min), bounds.max.z)),
               toQt(Vec3(Vec2(bounds.max), bounds.min.z)));

@@ -11,8 +11,9 @@ namespace lumenstage {
 /// A mesh as the graphics device takes it.
 class MeshGeometry : public QQuick3DGeometry {
 public:
-    /// The data must be sound, with a normal and a texture point for each vertex.
-    void setData(const MeshData& data);
+    /// The data must be sound, with a normal and a texture point for each vertex. `colors`,
+    /// if given, holds for each vertex a colour that multiplies the material's.
+    void setData(const MeshData& data, std::span<const Color> colors = {});
     bool isEmpty() const { return empty_; }
 
 private:

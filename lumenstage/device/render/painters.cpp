@@ -9,6 +9,9 @@ std::vector<std::unique_ptr<Painter>> makePainters(Stage& stage) {
     painters.push_back(makeLightPainter(stage));
     painters.push_back(makeMeshPainter(stage));
     painters.push_back(makeLinePainter(stage));
+    painters.push_back(makeParticlePainter(stage));
+    painters.push_back(makeTrailPainter(stage));
+    painters.push_back(makeProjectorPainter(stage));
     return painters;
 }
 

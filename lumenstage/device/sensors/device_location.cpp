@@ -1,6 +1,7 @@
 #include "lumenstage/device/sensors/device_location.h"
 
 #include <cmath>
+#include <utility>
 
 #include <QGeoPositionInfoSource>
 
@@ -14,7 +15,14 @@ float orZero(double value) {
 
 }  // namespace
 
-DeviceLocation::DeviceLocation() = default;
+DeviceLocation::DeviceLocation()
+    : DeviceLocation([] {
+          return std::unique_ptr<QGeoPositionInfoSource>(
+              QGeoPositionInfoSource::createDefaultSource(nullptr));
+      }) {}
+
+DeviceLocation::DeviceLocation(SourceFactory makeSource) : makeSource_(std::move(makeSource)) {}
+
 DeviceLocation::~DeviceLocation() = default;
 
 bool DeviceLocation::isEnabledByUser() {
@@ -42,7 +50,7 @@ QGeoPositionInfoSource* DeviceLocation::source() {
     if (source_) {
         return source_.get();
     }
-    source_.reset(Source::createDefaultSource(nullptr));
+    source_ = makeSource_();
     if (source_) {
         QObject::connect(source_.get(), &Source::positionUpdated,
                          [this](const QGeoPositionInfo& fix) { take(fix); });

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 
 #include "lumenstage/scene/platform/sensors.h"
@@ -12,7 +13,11 @@ namespace lumenstage {
 /// The device's position through Qt Positioning, which is left alone until it is first asked for.
 class DeviceLocation final : public LocationService {
 public:
+    using SourceFactory = std::function<std::unique_ptr<QGeoPositionInfoSource>()>;
+
+    /// With the device's default source.
     DeviceLocation();
+    explicit DeviceLocation(SourceFactory makeSource);
     ~DeviceLocation() override;
 
     bool isEnabledByUser() override;
@@ -26,6 +31,7 @@ private:
     QGeoPositionInfoSource* source();
     void take(const QGeoPositionInfo& fix);
 
+    SourceFactory makeSource_;
     std::unique_ptr<QGeoPositionInfoSource> source_;
     LocationStatus status_ = LocationStatus::Stopped;
     LocationReading reading_;

@@ -11,7 +11,8 @@ using EffectsTest = SceneTest;
 
 TEST_F(EffectsTest, ParticlesAreEmittedAtTheirRateAndLiveOutTheirTime) {
     auto& system = loadComponents(R"({"type": "ParticleSystem", "rate": 25, "burst": 5,
-        "lifetime": 2, "duration": 1, "spread": 30})").get<ParticleSystem>();
+        "lifetime": 2, "duration": 1, "spread": 30})")
+                       .get<ParticleSystem>();
     run(1);
     EXPECT_TRUE(system.particles().empty());
 
@@ -28,7 +29,8 @@ TEST_F(EffectsTest, ParticlesAreEmittedAtTheirRateAndLiveOutTheirTime) {
 
 TEST_F(EffectsTest, ParticlesFallAndFadeInGameTime) {
     auto& system = loadComponents(R"({"type": "ParticleSystem", "playOnEnable": true, "rate": 0,
-        "burst": 1, "speed": 0, "acceleration": [0, -10, 0], "startSize": 1, "endSize": 3})").get<ParticleSystem>();
+        "burst": 1, "speed": 0, "acceleration": [0, -10, 0], "startSize": 1, "endSize": 3})")
+                       .get<ParticleSystem>();
     scene.clock().setTimeScale(0.5F);
     run(2);
     const auto& particle = system.particles().at(0);
@@ -39,13 +41,15 @@ TEST_F(EffectsTest, ParticlesFallAndFadeInGameTime) {
 
 TEST_F(EffectsTest, AbsurdParticleSettingsStayWithinTheLimit) {
     auto& system = loadComponents(R"({"type": "ParticleSystem", "playOnEnable": true, "rate": 1e38,
-        "burst": 2000000000, "speed": 3e38, "acceleration": [0, 3e38, 0]})").get<ParticleSystem>();
+        "burst": 2000000000, "speed": 3e38, "acceleration": [0, 3e38, 0]})")
+                       .get<ParticleSystem>();
     step(5, 0.5);
     EXPECT_EQ(system.particles().size(), ParticleSystem::kMaxParticles);
 }
 
 TEST_F(EffectsTest, ATrailCoversTheLastStretchOfTheWay) {
-    SceneObject& comet = loadComponents(R"({"type": "TrailRenderer", "lifetime": 0.5, "spacing": 0.05})");
+    SceneObject& comet =
+        loadComponents(R"({"type": "TrailRenderer", "lifetime": 0.5, "spacing": 0.05})");
     auto& trail = comet.get<TrailRenderer>();
     for (int frame = 1; frame <= 100; ++frame) {
         comet.transform().setPosition({0.02F * static_cast<float>(frame), 0, 0});

@@ -13,7 +13,8 @@ TEST(GeoToolsTest, PlacesPointsOnTheEllipsoid) {
 }
 
 TEST(GeoToolsTest, WritesCoordinates) {
-    EXPECT_EQ(GeoTools::GetDegreesMinutesSecondsString(-0.5F, 10.25F), "-0° 30' 00\", 10° 15' 00\"");
+    EXPECT_EQ(GeoTools::GetDegreesMinutesSecondsString(-0.5F, 10.25F),
+              "-0° 30' 00\", 10° 15' 00\"");
     EXPECT_EQ(GeoTools::GetDegreesMinutesSecondsString(-33.8568F, 59.99999F),
               "-33° 51' 24\", 60° 00' 00\"");
     EXPECT_EQ(GeoTools::GetDegreesMinutesSecondsString(-0.00001F, 0), "0° 00' 00\", 0° 00' 00\"");

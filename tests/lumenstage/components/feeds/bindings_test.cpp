@@ -20,7 +20,8 @@ protected:
 
     JSONTextFiller& loadFiller(const std::string& fields = R"("DefaultText": "n/a")") {
         return loadWithFeed(R"({"type": "JSONTextFiller", "parser": ".", "DisplaysToFill": [
-                {"Path": "count", "Display": "Count"}], )" + fields + "}",
+                {"Path": "count", "Display": "Count"}], )" +
+                                fields + "}",
                             R"({"name": "Count", "components": [{"type": "Text"}]})")
             .get<JSONTextFiller>();
     }
@@ -96,10 +97,13 @@ TEST_F(BindingsTest, AFeedThatDoesNotParseKeepsThePreviousDocumentOrGivesTheEmpt
 }
 
 TEST_F(BindingsTest, APictureShowsItsDefaultUntilOneHasLoaded) {
-    auto& selector = loadWithFeed(R"({"type": "JSONImageSelector", "parser": ".",
+    auto& selector =
+        loadWithFeed(
+            R"({"type": "JSONImageSelector", "parser": ".",
             "DefaultSprite": "blank.png", "spritesToFill": [{"Path": "flag", "spriteLoader": "Flag"}]})",
-        R"({"name": "Flag", "components": [{"type": "Image"}, {"type": "URLSpriteLoader"}]})",
-        {{"blank.png", FakePictureDecoder::file(1, 1)}}).get<JSONImageSelector>();
+            R"({"name": "Flag", "components": [{"type": "Image"}, {"type": "URLSpriteLoader"}]})",
+            {{"blank.png", FakePictureDecoder::file(1, 1)}})
+            .get<JSONImageSelector>();
     const auto& sprite = component<Image>("Flag").sprite;
     selector.FillImages();
     EXPECT_EQ(sprite, selector.DefaultSprite);
@@ -115,7 +119,8 @@ TEST_F(BindingsTest, APictureShowsItsDefaultUntilOneHasLoaded) {
 
 TEST_F(BindingsTest, ALinkIsOpenedOrSpawned) {
     auto& link = loadWithFeed(R"({"type": "JSONLink", "parser": ".", "GetLinkOnStart": false,
-        "AndroidPath": "android", "ApplePath": "apple"})").get<JSONLink>();
+        "AndroidPath": "android", "ApplePath": "apple"})")
+                     .get<JSONLink>();
     deliver(R"({"android": "https://a.example/more", "apple": "https://b.example"})");
     EXPECT_EQ(link.URL, "");
     link.OpenURL();
@@ -126,7 +131,8 @@ TEST_F(BindingsTest, ALinkIsOpenedOrSpawned) {
 
 TEST_F(BindingsTest, APositionIsReadWithADecimalPointAndABadAxisTakesItsDefault) {
     platform.application.given.decimalSeparator = ",";
-    SceneObject& subject = loadWithFeed("{\"type\": \"Image\"}", R"({"name": "Boat", "position": [1, 2, 3],
+    SceneObject& subject =
+        loadWithFeed("{\"type\": \"Image\"}", R"({"name": "Boat", "position": [1, 2, 3],
         "components": [{"type": "JSONObjectPlacer", "parser": "Subject", "PathCommon": "boat/at_",
             "xExtension": "x", "zExtension": "z", "DefaultLocalPos": [7, 8, 9],
             "ErrorIfInvalid": true, "DeactivateIfInvalid": true}]})");

@@ -46,7 +46,8 @@ TEST(FeedNodeTest, RefusesWhatIsMalformedDeepOrHuge) {
         huge += ",0";
     }
     const std::string deep = std::string(100'000, '[') + std::string(100'000, ']');
-    for (const std::string& json : std::vector<std::string>{"", "{\"a\": 1", "1 2", "1e999", deep, huge + "]"}) {
+    for (const std::string& json :
+         std::vector<std::string>{"", "{\"a\": 1", "1 2", "1e999", deep, huge + "]"}) {
         EXPECT_THROW(FeedNode::parse(json), std::runtime_error) << json.substr(0, 20);
     }
 }

@@ -16,7 +16,8 @@ protected:
     SceneObject& loadWithFeed(const std::string& components, const std::string& children = {},
                               const TestFiles& files = {}) {
         return load(R"({"name": "Subject", "children": [)" + children + R"(], "components": [
-            {"type": "GenericJSONParser", "fileURL": ")" + kFeed + R"("}, )" + components + "]}",
+            {"type": "GenericJSONParser", "fileURL": ")" +
+                        kFeed + R"("}, )" + components + "]}",
                     {}, files);
     }
 

@@ -43,8 +43,10 @@ TEST_F(MapsTest, MarksTheFeedsPlacesOnBothMapsInTheFeedsOrder) {
     EXPECT_TRUE(markersOn("Flat").empty());
     run(0.1);
 
-    EXPECT_THAT(markersOn("Flat"), ElementsAre(isNear({0, 0, 0}), isNear({0, 0, -1.2184F}), isNear({-2.5F, 0, 0})));
-    EXPECT_THAT(markersOn("Globe"), ElementsAre(isNear({-3, 0, 0}), isNear({-2.1249F, 2.1107F, 0}), isNear({0, 0, -3})));
+    EXPECT_THAT(markersOn("Flat"),
+                ElementsAre(isNear({0, 0, 0}), isNear({0, 0, -1.2184F}), isNear({-2.5F, 0, 0})));
+    EXPECT_THAT(markersOn("Globe"), ElementsAre(isNear({-3, 0, 0}), isNear({-2.1249F, 2.1107F, 0}),
+                                                isNear({0, 0, -3})));
     EXPECT_EQ(object("Flat").child(0).name(), "Null Island, ");
     EXPECT_EQ(object("Flat").child(0).transform().localRotation(), kNoRotation);
     EXPECT_THAT(platform.log.infos, Contains("Added Merc point Ridge, Ocean Lat: 0 Long: 90"));
@@ -63,7 +65,8 @@ TEST_F(MapsTest, AFlatMapLeavesOutThePolesWithAWarning) {
     run(0.1);
     EXPECT_EQ(markersOn("Flat").size(), 1);
     EXPECT_EQ(markersOn("Globe").size(), 3);
-    EXPECT_THAT(platform.log.warnings, ElementsAre(HasSubstr("latitude 90"), HasSubstr("latitude -90")));
+    EXPECT_THAT(platform.log.warnings,
+                ElementsAre(HasSubstr("latitude 90"), HasSubstr("latitude -90")));
 }
 
 TEST_F(MapsTest, ThePositionMarkerStaysOnAMapThatHasBeenMoved) {

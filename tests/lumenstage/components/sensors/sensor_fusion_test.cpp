@@ -68,7 +68,8 @@ TEST_F(SensorFusionTest, PredictsOnlyFastTurnsAndFromThePreviousOrientation) {
     EXPECT_EQ(predictor.GetPrediction(first, {0, 5, 0}, 1, platform.log), first);
     EXPECT_EQ(predictor.GetPrediction(second, {0, 0.3F, 0}, 2, platform.log), second);
     const Quat predicted = predictor.GetPrediction(first, {0, 0.5F, 0}, 3, platform.log);
-    EXPECT_NEAR(degreesBetween(predicted, second * rotationAbout(kUp, glm::degrees(0.04F))), 0, 1e-3);
+    EXPECT_NEAR(degreesBetween(predicted, second * rotationAbout(kUp, glm::degrees(0.04F))), 0,
+                1e-3);
 }
 
 }  // namespace

@@ -12,10 +12,13 @@ using testing::HasSubstr;
 
 class StartVideoTest : public SceneTest {
 protected:
-    SceneObject& loadVideo(const std::string& file, const std::string& screen = R"({"type": "Image"})") {
+    SceneObject& loadVideo(const std::string& file,
+                           const std::string& screen = R"({"type": "Image"})") {
         return load(R"({"name": "Video", "active": false, "components": [
-            {"type": "StartVideo", "playOnEnable": true, "filenameInShipAssets": ")" + file + R"("},
-            {"type": "VideoPlayer"}, )" + screen + "]}");
+            {"type": "StartVideo", "playOnEnable": true, "filenameInShipAssets": ")" +
+                    file + R"("},
+            {"type": "VideoPlayer"}, )" +
+                    screen + "]}");
     }
 };
 
@@ -37,7 +40,8 @@ TEST_F(StartVideoTest, PlaysTheFileNamedWhenItWokeAtEachEnable) {
 }
 
 TEST_F(StartVideoTest, ShowsOnAMeshWithoutChangingASharedMaterial) {
-    SceneObject& video = loadVideo("a.webm", R"({"type": "MeshRenderer", "material": {"unlit": true}})");
+    SceneObject& video =
+        loadVideo("a.webm", R"({"type": "MeshRenderer", "material": {"unlit": true}})");
     const auto shared = video.get<MeshRenderer>().material;
     video.setActive(true);
     platform.playback.films.at(0).frame = platform.pictures.decode(FakePictureDecoder::file(4, 3));
@@ -90,10 +94,12 @@ TEST_F(HologramTest, OpensOnceAndRaisesTheNoticesThatComeWhileItIsEnabled) {
     notify({Kind::Opened});
     notify({Kind::Ended});
     EXPECT_EQ(takeRecorded(), (Lines{"failed", "opened", "ended"}));
-    EXPECT_THAT(platform.log.infos,
-                testing::IsSupersetOf({"OnOpenAsyncErrorEvent: URL: https://cdn.example/dancer Reason: StreamingNetworkError",
-                                       "Hologram opened: https://cdn.example/dancer",
-                                       "Hologram ended: https://cdn.example/dancer"}));
+    EXPECT_THAT(
+        platform.log.infos,
+        testing::IsSupersetOf(
+            {"OnOpenAsyncErrorEvent: URL: https://cdn.example/dancer Reason: StreamingNetworkError",
+             "Hologram opened: https://cdn.example/dancer",
+             "Hologram ended: https://cdn.example/dancer"}));
 }
 
 TEST_F(HologramTest, FillsItsBarEveryQuarterSecondWhileItIsEnabled) {
