@@ -1,3 +1,4 @@
+#include "lumenstage/device/canvas/canvas_painter.h"
 #include "lumenstage/device/render/painter.h"
 #include "lumenstage/device/render/world_painters.h"
 
@@ -12,6 +13,7 @@ std::vector<std::unique_ptr<Painter>> makePainters(Stage& stage) {
     painters.push_back(makeParticlePainter(stage));
     painters.push_back(makeTrailPainter(stage));
     painters.push_back(makeProjectorPainter(stage));
+    painters.push_back(makeCanvasPainter(stage));
     return painters;
 }
 
