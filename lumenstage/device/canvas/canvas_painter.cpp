@@ -82,6 +82,8 @@ private:
             carrier = stage_.create("WorldSheet", stage_.world());
         }
         placeNode(*carrier, canvas.transform());
+        const Vec3 scale = canvas.transform().worldScale();
+        carrier->setProperty("scale", QVector3D(scale.x, scale.y, 1));
         const Vec2 origin = topLeftOf(canvas.object());
         paintTree(canvas.object(), *carrier->property("sheet").value<QQuickItem*>(),
                   QTransform::fromTranslate(origin.x, -origin.y));

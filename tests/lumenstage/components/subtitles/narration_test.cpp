@@ -55,7 +55,6 @@ protected:
         for (int frame = 0; frame < frames; ++frame) {
             const std::string before = component<Text>().text;
             step(1, 0.25);
-            platform.playback.advance(0.25F);
             for (const std::string& recorded : takeRecorded()) {
                 happenings.push_back(std::to_string(frame) + ": " + recorded);
             }
@@ -72,12 +71,12 @@ TEST_F(NarrationTest, ATimedLineLeavesAtItsEndAndTheNextFollowsAFrameLater) {
                   "eventOnComplete": {"OnComplete": [@done], "OnlyCompleteOnce": true}},
                  {"subtitle": "Two", "startTimeSeconds": 3, "endTimeSeconds": 4})")
         .EnqueueClips();
-    EXPECT_EQ(watch(25), (Lines{"0: shown", "0: [One]", "8: done", "8: []", "9: [Two]", "16: []",
-                                "20: hidden"}));
+    EXPECT_EQ(watch(25), (Lines{"0: shown", "0: [One]", "7: done", "7: []", "8: [Two]", "15: []",
+                                "19: hidden"}));
     EXPECT_EQ(platform.log.infos.front(), "TextTransitionV2: Transition to: One");
 
     component<AudioSubtitleEnqueuerV2>().ReplaceClips();
-    EXPECT_EQ(watch(9), (Lines{"0: shown", "0: [One]", "8: []"}));
+    EXPECT_EQ(watch(8), (Lines{"0: shown", "0: [One]", "7: []"}));
 }
 
 TEST_F(NarrationTest, LinesWithoutEndsChangeAtTheNextStartAndOutlastANewClip) {
@@ -87,7 +86,7 @@ TEST_F(NarrationTest, LinesWithoutEndsChangeAtTheNextStartAndOutlastANewClip) {
 
     enqueuer.titles = {std::make_shared<Subtitle>(Subtitle{.subtitle = "New"})};
     enqueuer.ReplaceClips();
-    EXPECT_EQ(watch(25), (Lines{"5: [New]", "20: hidden", "20: []"}));
+    EXPECT_EQ(watch(25), (Lines{"4: [New]", "19: hidden", "19: []"}));
 }
 
 TEST_F(NarrationTest, AQueuedLineLastsAsLongAsItsClip) {

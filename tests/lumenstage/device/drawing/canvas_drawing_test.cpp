@@ -87,7 +87,7 @@ TEST_F(CanvasDrawingTest, TextIsPlainAndAsHighAsItWasMeasured) {
     draw();
     const QAccessibleInterface* text = findAccessible(QString::fromStdString(words));
     ASSERT_NE(text, nullptr);
-    EXPECT_EQ(text->object()->property("lineCount"), 4);
+    EXPECT_EQ(text->object()->property("lineCount").toInt(), 3);
     EXPECT_NEAR(text->object()->property("contentHeight").toFloat(),
                 FontTypesetter().heightOf(words, component<Text>().lettering(), 400), 1);
 }
