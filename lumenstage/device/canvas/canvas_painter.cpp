@@ -3,7 +3,9 @@
 #include <cstdint>
 #include <unordered_map>
 #include <utility>
+
 #include <QMatrix4x4>
+
 #include "lumenstage/device/canvas/drawn_node.h"
 #include "lumenstage/device/render/stage.h"
 #include "lumenstage/device/render/surface_model.h"
@@ -24,8 +26,8 @@ QMatrix4x4 placementOf(const SceneObject& object) {
     const Vec2 right = transform.localRotation() * (kRight * transform.localScale().x);
     const Vec2 up = transform.localRotation() * (kUp * transform.localScale().y);
     const Vec2 own = topLeftOf(object);
-    const Vec2 origin = Vec2(transform.localPosition()) + right * own.x + up * own.y -
-                        topLeftOf(*object.parent());
+    const Vec2 origin =
+        Vec2(transform.localPosition()) + right * own.x + up * own.y - topLeftOf(*object.parent());
     return QTransform(right.x, -right.y, -up.x, up.y, origin.x, -origin.y);
 }
 

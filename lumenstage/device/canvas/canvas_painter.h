@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+
 #include "lumenstage/device/render/painter.h"
 
 namespace lumenstage {

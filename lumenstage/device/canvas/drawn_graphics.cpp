@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <utility>
+
 #include "lumenstage/device/canvas/font_typesetter.h"
 #include "lumenstage/device/render/conversions.h"
 #include "lumenstage/device/render/stage.h"

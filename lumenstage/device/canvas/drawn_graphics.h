@@ -3,6 +3,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+
 #include "lumenstage/device/canvas/sprite_item.h"
 #include "lumenstage/scene/canvas/graphics.h"
 

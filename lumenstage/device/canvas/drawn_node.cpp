@@ -1,6 +1,7 @@
 #include "lumenstage/device/canvas/drawn_node.h"
 
 #include <QAccessible>
+
 #include "lumenstage/scene/canvas/scroll_area.h"
 
 namespace lumenstage {

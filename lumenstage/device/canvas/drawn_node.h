@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <optional>
+
 #include "lumenstage/device/canvas/drawn_graphics.h"
 #include "lumenstage/scene/canvas/controls.h"
 

@@ -1,6 +1,7 @@
 #include "lumenstage/device/canvas/sprite_item.h"
 
 #include <utility>
+
 #include <QQuickWindow>
 #include <QSGImageNode>
 

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <memory>
+
 #include <QImage>
 #include <QQuickItem>
+
 #include "lumenstage/scene/assets/pictures.h"
 
 namespace lumenstage {

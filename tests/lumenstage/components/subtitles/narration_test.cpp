@@ -22,21 +22,25 @@ constexpr char kAnimators[] = R"("animators": {
 class NarrationTest : public SceneTest {
 protected:
     /// A display of that type, and an object with the enqueuer.
-    void loadDisplay(const std::string& type, const std::string& fields, const std::string& enqueuer) {
+    void loadDisplay(const std::string& type, const std::string& fields,
+                     const std::string& enqueuer) {
         std::string animators = kAnimators;
         animators.replace(animators.find("DISPLAY"), 7, type);
         load(R"({"name": "Display", "components": [{"type": "Text"}, {"type": "AudioSource"},
               {"type": "Animator", "controller": "Fade"},
-              {"textDisplay": ".", "audioSource": ".", "type": ")" + type + '"' + fields + R"(}],
+              {"textDisplay": ".", "audioSource": ".", "type": ")" +
+                 type + '"' + fields + R"(}],
             "children": [{"name": "Panel", "components": [{"type": "Animator", "controller": "Panel"}]},
-                         {"components": [)" + enqueuer + "]}]}",
+                         {"components": [)" +
+                 enqueuer + "]}]}",
              animators, {{"short.ogg", "1"}, {"long.ogg", "5"}});
     }
 
     AudioSubtitleEnqueuerV2& loadTimed(const std::string& titles) {
         loadDisplay("TextTransitionV2", R"(, "subtitlerAnim": "Panel")",
                     R"({"type": "AudioSubtitleEnqueuerV2", "textTransitioner": "Display",
-                        "audioClip": "long.ogg", "titles": [)" + titles + "]}");
+                        "audioClip": "long.ogg", "titles": [)" +
+                        titles + "]}");
         step();
         return component<AudioSubtitleEnqueuerV2>();
     }
@@ -80,7 +84,8 @@ TEST_F(NarrationTest, ATimedLineLeavesAtItsEndAndTheNextFollowsAFrameLater) {
 }
 
 TEST_F(NarrationTest, LinesWithoutEndsChangeAtTheNextStartAndOutlastANewClip) {
-    auto& enqueuer = loadTimed(R"({"subtitle": "One"}, {"subtitle": "Two", "startTimeSeconds": 1})");
+    auto& enqueuer =
+        loadTimed(R"({"subtitle": "One"}, {"subtitle": "Two", "startTimeSeconds": 1})");
     enqueuer.EnqueueClips();
     EXPECT_EQ(watch(2), (Lines{"0: shown", "0: [One]"}));
 
@@ -103,7 +108,8 @@ TEST_F(NarrationTest, CancellingStopsTheClipButStillSetsItsTrigger) {
 }
 
 TEST_F(NarrationTest, AStateQueuesLinesOnceThereIsADisplayAndHearsWhenTheyAreDone) {
-    const std::string story = R"({"type": "Animator", "controller": {"parameters": {"Told": "trigger"},
+    const std::string story =
+        R"({"type": "Animator", "controller": {"parameters": {"Told": "trigger"},
         "states": [{"name": "Telling", "behaviours": [{"type": "SubtitleEnqueuerBehavior",
           "clips": [{"subtitle": "Once", "OptionalTriggerOnComplete": "Told"}]}]}, {"name": "Over"}],
         "transitions": [{"to": "Over", "when": "Told"}]}})";
@@ -118,16 +124,19 @@ TEST_F(NarrationTest, AStateQueuesLinesOnceThereIsADisplayAndHearsWhenTheyAreDon
 }
 
 TEST_F(NarrationTest, MissingAnimatorsAreWarnedOfAndEndTheWorker) {
-    loadComponents(R"({"type": "Text", "text": "Left over"}, {"type": "AudioSource", "clip": "a.ogg"},
+    loadComponents(
+        R"({"type": "Text", "text": "Left over"}, {"type": "AudioSource", "clip": "a.ogg"},
         {"type": "TextTransition", "textDisplay": ".", "audioSource": "."},
-        {"type": "TextTransitionV2", "textDisplay": ".", "audioSource": "."})", "", {{"a.ogg", "1"}});
+        {"type": "TextTransitionV2", "textDisplay": ".", "audioSource": "."})",
+        "", {{"a.ogg", "1"}});
     step();
     component<AudioSource>().Play();
     step(5);
     EXPECT_EQ(platform.log.warnings,
               (Lines{"Attach a Animator to this object to use a text transition.",
                      "Subtitler animator is required to display the subtitles."}));
-    EXPECT_THAT(takeErrors(), ElementsAre(HasSubstr("Missing object"), HasSubstr("Missing object")));
+    EXPECT_THAT(takeErrors(),
+                ElementsAre(HasSubstr("Missing object"), HasSubstr("Missing object")));
 }
 
 }  // namespace

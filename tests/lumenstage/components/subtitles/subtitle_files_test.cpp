@@ -6,18 +6,18 @@
 namespace lumenstage {
 namespace {
 
+using testing::_;
 using testing::ElementsAre;
 using testing::FieldsAre;
 using testing::HasSubstr;
 using testing::Key;
-using testing::_;
 
 class SubtitleFilesTest : public SceneTest {
 protected:
     const auto& parse(const std::string& file) {
-        const SceneObject& parser = loadComponents(
-            R"({"type": "SubtitleFileParserV2", "subtitleJSONFile": "lines.json"})", "",
-            {{"lines.json", file}});
+        const SceneObject& parser =
+            loadComponents(R"({"type": "SubtitleFileParserV2", "subtitleJSONFile": "lines.json"})",
+                           "", {{"lines.json", file}});
         step();
         return parser.get<SubtitleFileParserV2>().subtitleData;
     }
@@ -57,10 +57,11 @@ TEST_F(SubtitleFilesTest, ExportsRoundedTimesAndOnlyIntoTheExportFolder) {
           {"subtitle": "c", "startTimeSeconds": 0.75, "endTimeSeconds": 12.34}]})");
     component<AudioSubtitleEnqueuerV2>().SaveToJson("../preferences.json");
     EXPECT_THAT(takeErrors(), ElementsAre(HasSubstr("export folder")));
-    EXPECT_THAT(platform.storage.exports,
-                ElementsAre(FieldsAre("out.json",
-                                      R"({"subtitles":[{"subtitle":"A \"b\"","startTime":0.2,"endTime":1},)"
-                                      R"({"subtitle":"c","startTime":0.8,"endTime":12.3}]})")));
+    EXPECT_THAT(
+        platform.storage.exports,
+        ElementsAre(FieldsAre("out.json",
+                              R"({"subtitles":[{"subtitle":"A \"b\"","startTime":0.2,"endTime":1},)"
+                              R"({"subtitle":"c","startTime":0.8,"endTime":12.3}]})")));
 }
 
 TEST_F(SubtitleFilesTest, TheAidsRetimeStraightenAndCollectActiveLinesOnce) {

@@ -1,4 +1,5 @@
 #include "lumenstage/components/text/text_helpers.h"
+
 #include "tests/lumenstage/support/scene_test.h"
 
 namespace lumenstage {
@@ -19,7 +20,8 @@ TEST_F(TextHelpersTest, TheLerperFormatsItsValueAndPausesOnlyAtOneUpdateASecond)
              Case{R"("decimalPrecision": -2, "UpdatesPerSecond": 10)", "1235", "0", "0"},
          }) {
         const SceneObject& subject = loadComponents(
-            std::string(R"({"type": "Text"}, {"type": "TextLerper", "text": ".", "value": 1234.567, )") +
+            std::string(
+                R"({"type": "Text"}, {"type": "TextLerper", "text": ".", "value": 1234.567, )") +
             c.fields + "}");
         step();
         EXPECT_EQ(subject.get<Text>().text, c.atStart);

@@ -7,7 +7,8 @@ namespace {
 class ToastTest : public SceneTest {
 protected:
     void loadDisplay() {
-        load(R"({"components": [{"type": "ScenicToast"}, {"type": "ToastMedium"}, {"type": "Animator",
+        load(
+            R"({"components": [{"type": "ScenicToast"}, {"type": "ToastMedium"}, {"type": "Animator",
             "controller": {"parameters": {"Displaying": "bool"}, "states": [{"name": "Idle"}]}}],
             "children": [{"components": [{"type": "Text"}]}]})");
     }
@@ -19,7 +20,8 @@ protected:
             step(1, 0.1);
             const bool shown = component<Animator>().getBool("Displaying");
             if (std::exchange(shown_, shown) != shown) {
-                changes.push_back(std::to_string(tenth) + ": " + (shown ? component<Text>().text : ""));
+                changes.push_back(std::to_string(tenth) + ": " +
+                                  (shown ? component<Text>().text : ""));
             }
         }
         return changes;
@@ -36,8 +38,8 @@ TEST_F(ToastTest, ShowsEarlyToastsInOrderWithAPauseBetweenThem) {
     component<ToastMedium>().SummonToast("fleeting");
     component<ToastMedium>().SetDuration(1);
     component<ToastMedium>().SummonToast("last");
-    EXPECT_EQ(watch(150), (Lines{"0: first", "20: ", "33: second", "73: ", "86: fleeting", "87: ",
-                                 "100: last", "110: "}));
+    EXPECT_EQ(watch(150), (Lines{"0: first", "20: ", "33: second", "73: ", "86: fleeting",
+                                 "87: ", "100: last", "110: "}));
 }
 
 TEST_F(ToastTest, AnIdleDisplayLooksEveryPulseAndKillingSparesTheToastOnShow) {

@@ -1,4 +1,5 @@
 #include "lumenstage/components/ui/carousels.h"
+
 #include "lumenstage/components/ui/layout_helpers.h"
 #include "tests/lumenstage/support/canvas_test.h"
 
@@ -63,7 +64,8 @@ TEST_F(CarouselTest, GoesToADesignatedItemAtItsTopSpeed) {
 }
 
 TEST_F(CarouselTest, CarouLinesUpItsSlidesAndPullsOnlyOnceTheyAreSlow) {
-    loadCanvas(R"({"name": "Centre", "components": [{"type": "LayoutRect", "anchoredPosition": [200, 0]}]},
+    loadCanvas(
+        R"({"name": "Centre", "components": [{"type": "LayoutRect", "anchoredPosition": [200, 0]}]},
       {"components": [{"type": "ScrollArea", "content": "Row", "clamped": false,
           "onValueChanged": [{"component": "Carou", "operation": "Onvaluechange"}]},
         {"type": "Carou", "ScrollPanel": "Row", "UniformSlides": ["A", "B"], "ScrollableSpace": ".",

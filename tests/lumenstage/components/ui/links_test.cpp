@@ -18,9 +18,10 @@ TEST_F(LinksTest, APictureStaysInvisibleThroughFailuresAndTheLastToArriveCounts)
     platform.http.fail("https://a/gone", "404");
     platform.http.answer("https://a/gone", "broken");
     step();
-    EXPECT_EQ(platform.log.infos,
-              (Lines{"Error with URLSpriteLoader on Subject: 404", "URL: https://a/gone",
-                     "Error with URLSpriteLoader on Subject: Not a picture", "URL: https://a/gone"}));
+    EXPECT_EQ(
+        platform.log.infos,
+        (Lines{"Error with URLSpriteLoader on Subject: 404", "URL: https://a/gone",
+               "Error with URLSpriteLoader on Subject: Not a picture", "URL: https://a/gone"}));
     EXPECT_EQ(image.color, Color(0));
     EXPECT_FALSE(loader.WasLoadedAtLeastOnce);
 
@@ -63,9 +64,11 @@ TEST_F(LinksTest, TheDialogOpensItsAddressOncePerConfirmation) {
     opener.OpenDialog();
     opener.OpenDialog();
     tapOn("Yes");
-    EXPECT_EQ(takeErrors(),
-              (Lines{"CancelButton child Never not found on stageobject dialogToOpen.",
-                     "OpenDialog() called when dialogToOpen is already active. Close this dialog first"}));
+    EXPECT_EQ(
+        takeErrors(),
+        (Lines{
+            "CancelButton child Never not found on stageobject dialogToOpen.",
+            "OpenDialog() called when dialogToOpen is already active. Close this dialog first"}));
     EXPECT_EQ(platform.application.openedUrls.size(), 1U);
     EXPECT_THROW(opener.CloseDialog(), MissingObjectError);
 }
