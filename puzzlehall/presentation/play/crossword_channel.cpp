@@ -34,6 +34,13 @@ bool CrosswordChannel::isCovered(const Receiver& receiver) const {
            receivers_.back() != &receiver;
 }
 
+void CrosswordChannel::announceStored(const Receiver& storer, const QString& puzzleId) const {
+    if (!receivers_.empty() && receivers_.back() == &storer) {
+        std::for_each(receivers_.begin(), receivers_.end() - 1,
+                      [&](Receiver* below) { below->onStoredAbove(puzzleId); });
+    }
+}
+
 void CrosswordChannel::send(const QString& method, const Value& argument) const {
     unawaited(channel_.send(method, argument));
 }

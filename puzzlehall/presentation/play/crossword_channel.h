@@ -14,6 +14,8 @@ public:
     class Receiver {
     public:
         virtual void receiveFromHost(const toolkit::MethodCall& call) = 0;
+        /// A play screen above has stored its play of this puzzle.
+        virtual void onStoredAbove(const QString& puzzleId) = 0;
 
     protected:
         ~Receiver() = default;
@@ -27,6 +29,9 @@ public:
 
     /// Whether a later play screen stands above this one, so that the host speaks of another grid.
     bool isCovered(const Receiver& receiver) const;
+
+    /// When `storer` is the topmost play screen, tells those below it.
+    void announceStored(const Receiver& storer, const QString& puzzleId) const;
 
     /// Does not wait for the answer. A failure goes to the zone.
     void send(const QString& method, const Value& argument = {}) const;

@@ -44,6 +44,11 @@ void CrosswordPuzzleScreen::onScreenDisposed() {
     viewModel()->cancelEvents();
 }
 
+void CrosswordPuzzleScreen::onPoppedTo() {
+    resumePlayAndAd();
+    viewModel()->reloadIfOutdated();
+}
+
 void CrosswordPuzzleScreen::onAppLifecycleStateChange(AppLifecycleState state) {
     const QString currentRoute = currentRoute_();
     Log::I("onAppLifecycleStateChange", kTag);

@@ -32,7 +32,7 @@ public:
 private:
     void onScreenReady() override;
     void onScreenDisposed() override;
-    void onPoppedTo() override { resumePlayAndAd(); }
+    void onPoppedTo() override;
     void onAppLifecycleStateChange(AppLifecycleState state) override;
     Future<bool> willPop() override;
 

@@ -53,6 +53,7 @@ Future<void> PuzzleScreenVM::getPuzzleScreenData(QString id) {
     }
     puzzle = response.crossword;
     gameState = response.state ? make<CrosswordState>(*response.state) : nullptr;
+    isOutdated_ = false;
     logTypeOf(puzzle);
     playClock_.continueFrom(std::chrono::seconds(gameState ? gameState->timeSpent : 0));
 
@@ -94,7 +95,7 @@ Future<void> PuzzleScreenVM::onUserChanged(QString id, std::optional<User> emitt
     co_await reload;
     // A sign-in pushes the stored plays before it ends. This reload has taken over the new status
     // by then, so the sign-in sees no change and would never be reported.
-    if (user.isSignedIn()) {
+    if (user.isSignedIn() && !isBusy()) {
         reportPendingSuccesses();
     }
 }

@@ -86,6 +86,8 @@ public:
     void disableAutosave() { autosaveTimer_.cancel(); }
     /// Takes the host's grid into the play, stores that, and ends when it has been pushed.
     Future<void> save();
+    /// Loads the play again when a play screen above has gone on with the same puzzle.
+    void reloadIfOutdated();
     Future<void> startOver();
     Future<void> revealLetter();
     Future<void> revealWord();
@@ -143,12 +145,15 @@ private:
     bool isRevealDisabled() const { return !gameState || !isStarted_ || isCompleted(); }
     Future<void> reveal(Future<bool> (RevealCrossword::*part)(), QString hintType);
     Future<void> store(CrosswordState state);
+    void onStoredAbove(const QString& puzzleId) override;
 
     std::shared_ptr<DateService> dateService_;
     std::shared_ptr<CrosswordChannel> channel_;
     PlayClock playClock_;
     /// Counts the loads, so that one which a later load has overtaken changes nothing.
     int latestLoad_ = 0;
+    /// The stored play is newer than this screen's grid, which must not be saved over it.
+    bool isOutdated_ = false;
     bool isInPreroll_ = false;
     bool isStarted_ = false;
     bool isPaused_ = false;

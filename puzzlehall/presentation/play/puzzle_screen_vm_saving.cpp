@@ -20,9 +20,9 @@ void PuzzleScreenVM::enableAutosave() {
 
 Future<void> PuzzleScreenVM::save() {
     // The same puzzle may be open twice, so the id alone does not tell whose grid answers.
-    const bool asksOwnGrid = !channel_->isCovered(*this);
+    const bool mayStore = !channel_->isCovered(*this) && !isOutdated_;
     const std::optional<CrosswordState> grid = co_await channel_->platformGameState();
-    if (!asksOwnGrid || !gameState || !gameState->startDate || !grid || grid->state.isEmpty() ||
+    if (!mayStore || !gameState || !gameState->startDate || !grid || grid->state.isEmpty() ||
         grid->gameDataID != gameState->gameDataID) {
         co_return;
     }
@@ -39,8 +39,23 @@ Future<void> PuzzleScreenVM::save() {
 
 Future<void> PuzzleScreenVM::store(CrosswordState state) {
     playClock_.noteStored(std::chrono::seconds(state.timeSpent));
+    channel_->announceStored(*this, state.gameDataID);
     co_await make<SaveCrosswordState>(state, locate<CrosswordRepository>())->execute();
     co_await make<SyncCrosswordStates>()->execute();
+}
+
+void PuzzleScreenVM::onStoredAbove(const QString& puzzleId) {
+    if (gameState && gameState->gameDataID == puzzleId) {
+        isOutdated_ = true;
+    }
+}
+
+void PuzzleScreenVM::reloadIfOutdated() {
+    if (isOutdated_ && puzzle) {
+        // The other screen has counted the time in which this one was covered.
+        playClock_ = PlayClock(locate<toolkit::Clock>());
+        unawaited(getPuzzleScreenData(puzzle->id));
+    }
 }
 
 Future<void> PuzzleScreenVM::startOver() {

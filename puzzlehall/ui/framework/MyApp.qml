@@ -24,6 +24,7 @@ FocusScope {
         id: routes
 
         model: root.navigator
+        onItemRemoved: (index, item) => item.leave()
 
         FocusScope {
             id: route
@@ -33,6 +34,11 @@ FocusScope {
             required property bool isPage
             required property bool isDialog
             required property bool hasTransition
+
+            function leave() {
+                if (!isPage && !isDialog)
+                    content.fadeOutOn(root, 200);
+            }
 
             width: root.width
             height: root.height
@@ -62,6 +68,8 @@ FocusScope {
             }
 
             ScreenItem {
+                id: content
+
                 anchors.fill: parent
                 screen: route.screen
                 focus: true

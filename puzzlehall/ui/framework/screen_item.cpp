@@ -1,5 +1,6 @@
 #include "puzzlehall/ui/framework/screen_item.h"
 
+#include <QPropertyAnimation>
 #include <QQmlComponent>
 #include <QQmlEngine>
 
@@ -17,6 +18,24 @@ void ScreenItem::setScreen(toolkit::Screen* screen) {
         // The view is built just before the next frame, when the screen has started its load.
         polish();
     }
+}
+
+void ScreenItem::fadeOutOn(QQuickItem* stage, int milliseconds) {
+    if (!view_) {
+        return;
+    }
+    auto* heir = new ScreenItem(stage);
+    heir->setEnabled(false);
+    heir->screen_ = screen_;
+    heir->view_ = std::move(view_);
+    heir->view_->setParent(heir);
+    heir->view_->setParentItem(heir);
+
+    auto* fade = new QPropertyAnimation(heir, "opacity", heir);
+    fade->setEndValue(0);
+    fade->setDuration(milliseconds);
+    connect(fade, &QAbstractAnimation::finished, heir, &QObject::deleteLater);
+    fade->start();
 }
 
 void ScreenItem::updatePolish() {

@@ -20,6 +20,9 @@ public:
     /// Only the first screen that is set counts.
     void setScreen(toolkit::Screen* screen);
 
+    /// The route has closed: hands the view to `stage`, where it takes no input, fades and goes.
+    Q_INVOKABLE void fadeOutOn(QQuickItem* stage, int milliseconds);
+
 private:
     void updatePolish() override;
     void geometryChange(const QRectF& now, const QRectF& before) override;

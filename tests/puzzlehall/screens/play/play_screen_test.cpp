@@ -1,0 +1,180 @@
+#include "tests/puzzlehall/screens/support/screen_test.h"
+
+namespace test_support {
+namespace {
+
+using namespace std::chrono_literals;
+
+class PlayScreen : public ScreenTest {
+protected:
+    PlayScreen() : ScreenTest(10) {}
+
+    void startQuickCross() {
+        launch(puzzleRoute("quickcross"));
+        skipPreroll();
+    }
+
+    /// Waits for the server to hold one play, which `matches`.
+    bool serverGets(const std::function<bool(const QJsonObject&)>& matches) {
+        return waitUntil([&] {
+            const QJsonArray plays = server.plays();
+            return plays.size() == 1 && matches(plays[0].toObject());
+        });
+    }
+
+    /// Waits for the clock to show another time than `shown`, and gives that time.
+    QString timeAfter(const QString& shown) {
+        const auto time = [this] { return find(containing("00:0")).property("text").toString(); };
+        EXPECT_TRUE(waitUntil([&] { return time() != shown; }));
+        return time();
+    }
+};
+
+TEST_F(PlayScreen, APuzzleIsSolvedWithKeysAndRevealsThroughToTheDialog) {
+    options.signedIn = true;
+    launch(puzzleRoute("quickcross"));
+    find("Skip ad");
+    EXPECT_EQ(count("Show reveal menu"), 0);
+    skipPreroll();
+    EXPECT_TRUE(sees(server.puzzle("quickcross")["title"].toString()));
+
+    fillSquares(2);
+    click("Show reveal menu");
+    click("Letter");
+    EXPECT_TRUE(waitUntil([&] { return gridLetters().size() == 3; }));
+    EXPECT_TRUE(serverGets([](const QJsonObject& play) {
+        return play["status"] == "in-progress" && play["stats"]["letterRevealsUsed"] == 1;
+    }));
+
+    solvePuzzle();
+    EXPECT_TRUE(sees("Congrats!"));
+    EXPECT_TRUE(sees("Save your stats"));
+    EXPECT_TRUE(serverGets([](const QJsonObject& play) { return play["status"] == "completed"; }));
+    click("Share your win on social");
+    EXPECT_TRUE(waitForCall("device", "share").toString().startsWith("I just solved"));
+    click("Close");
+    EXPECT_TRUE(doesNotSee("Congrats!"));
+}
+
+TEST_F(PlayScreen, AHalfSolvedPuzzleComesBackAfterARestartWithItsLettersAndTime) {
+    startQuickCross();
+    click("Turn on timer");
+    fillSquares(7);
+    timeAfter("00:00:00");
+    const QString letters = gridLetters();
+    ASSERT_EQ(fireTimers(30s), 1);
+    waitForCall("crossword", "gameState");
+    click("Pause");
+    EXPECT_TRUE(sees("Back to the grid"));
+    EXPECT_EQ(fireTimers(30s), 0);
+
+    launch(puzzleRoute("quickcross"));
+    find("Skip ad");
+    // Shows the toolbar without starting the clock.
+    callModule("crossword", "dismissPrerollAdBanner");
+    EXPECT_TRUE(sees(containing("00:0")));
+    EXPECT_EQ(count("00:00:00"), 0);
+    skipPreroll();
+    EXPECT_EQ(gridLetters(), letters);
+}
+
+TEST_F(PlayScreen, TheKeyboardReturnsToTheGridAfterEachPause) {
+    options.platform = "ios";
+    startQuickCross();
+    click("Show gameplay settings");
+    click("Expert Mode");
+    EXPECT_TRUE(sees("Show timer, don’t show mistakes"));
+    click("Jump to next clue");
+    EXPECT_EQ(waitForCall("crossword", "toggleJumpToNextClue"), false);
+    clickAt({5, 800});
+    EXPECT_TRUE(doesNotSee("Gameplay settings"));
+    fillSquares(1);
+
+    click("Pause");
+    click("Resume");
+    fillSquares(1);
+    click("Menu");
+    find("Back to the grid");
+    click("Close menu");
+    fillSquares(1);
+
+    click("Show reveal menu");
+    click("Start Over");
+    EXPECT_TRUE(waitUntil([&] { return gridLetters().isEmpty(); }));
+    fillSquares(1);
+}
+
+TEST_F(PlayScreen, AnAnonymousPlayerIsOfferedAnAccountOnLeaving) {
+    startQuickCross();
+    fillSquares(3);
+    systemBack();
+    EXPECT_TRUE(sees("Save this game?"));
+    systemBack();
+    fillSquares(1);
+    const QString letters = gridLetters();
+
+    click("Back");
+    click("No thanks");
+    waitForCall("crossword", "leavePuzzle");
+    EXPECT_TRUE(doesNotSee("Crossword grid"));
+    EXPECT_EQ(waitForEvent("modal_cta")["click_text"], "No thanks");
+
+    startQuickCross();
+    EXPECT_EQ(gridLetters(), letters);
+}
+
+TEST_F(PlayScreen, SigningInDuringAPlayKeepsItAndGivesItToTheAccount) {
+    startQuickCross();
+    fillSquares(4);
+    const QString letters = gridLetters();
+    click("Back");
+    click("Already have an account? Sign in");
+    completeSignIn();
+    waitForEvent("login_success");
+
+    skipPreroll();
+    EXPECT_TRUE(sees(containing("Ada")));
+    EXPECT_EQ(gridLetters(), letters);
+    solvePuzzle();
+    EXPECT_TRUE(sees("Save your stats"));
+    EXPECT_TRUE(serverGets([](const QJsonObject& play) {
+        return play["userID"] == kPlayerId && play["status"] == "completed";
+    }));
+}
+
+TEST_F(PlayScreen, RegisteringFromThePrintMenuUnlocksPrinting) {
+    startQuickCross();
+    click("Show print menu");
+    find("Create free account");
+    EXPECT_EQ(count("Print blank puzzle"), 0);
+    click("Create free account");
+    completeRegistration();
+    EXPECT_EQ(waitForEvent("registration_success")["cta_location"], "print_menu");
+
+    skipPreroll();
+    click("Show print menu");
+    click("Print blank puzzle");
+    EXPECT_TRUE(waitForCall("device", "openUrl")
+                    .toString()
+                    .endsWith("/quick-cross/" + puzzleId("quickcross") + "?print=blank"));
+}
+
+TEST_F(PlayScreen, TheCompletionDialogFollowsARegistration) {
+    startQuickCross();
+    click("Show reveal menu");
+    click("Puzzle");
+    EXPECT_TRUE(sees("Wanna check your stats?"));
+    click("Create free account");
+    completeRegistration();
+    EXPECT_TRUE(sees("Save your stats"));
+    EXPECT_EQ(count("Wanna check your stats?"), 0);
+}
+
+TEST_F(PlayScreen, AnUnknownPuzzleSaysSo) {
+    launch("/crossword/puzzle?id=unknown");
+    EXPECT_TRUE(sees("Puzzle not found"));
+    EXPECT_EQ(count("Menu"), 0);
+}
+
+}  // namespace
+}  // namespace test_support
