@@ -16,7 +16,7 @@ Item {
     readonly property real fullWidth: Math.min(menu.widthFor(contentWidth), width - 2 * menu.padding)
     readonly property real fullHeight: Math.min(column.height, height - 2 * menu.padding)
     readonly property point corner: menu.positionFor(Qt.size(fullWidth, fullHeight), Qt.size(width, height))
-    property real progress: 0
+    property real progress
 
     onProgressChanged: {
         for (let row = 0; row < shownRows.length; ++row)
@@ -24,6 +24,7 @@ Item {
     }
 
     NumberAnimation on progress {
+        from: 0
         to: 1
         duration: 300
     }

@@ -1,5 +1,6 @@
 #include "puzzlehall/presentation/play/dialogs/congrats_dialog.h"
 #include "puzzlehall/presentation/play/dialogs/save_this_game_dialog.h"
+#include "puzzlehall/router/app_router.h"
 #include "tests/puzzlehall/presentation/play/play_test.h"
 #include "toolkit/io/preference_store.h"
 
@@ -81,7 +82,8 @@ TEST_F(Finishing, TheDialogSharesRatesAndOffersAnotherOfTheSameType) {
     EXPECT_THAT(host.arguments("device", "openStoreReview"),
                 ElementsAre(ValueMap{{"androidAppId", "com.pellridge.news"},
                                      {"iOSAppId", "com.pellridge.news"}}));
-    EXPECT_THAT(stack(), ElementsAre("/", "/crossword/puzzle", "/archives"));
+    EXPECT_THAT(stack(), ElementsAre("/", "/crossword/puzzle", testing::_));
+    EXPECT_EQ(AppRouter::currentRoute, "/archives");
 }
 
 TEST_F(Leaving, OnlyALoadedPlayIsSavedAndOnlyAStartedOneHoldsAnAnonymousPlayer) {

@@ -17,7 +17,8 @@ TEST_F(Playing, TheRouteNeedsAnIdThatIsAText) {
               "Settings for /crossword/puzzle?id=p1?x must be a puzzle ID string");
     EXPECT_THROW(open("/crossword/puzzle", 7), TypeError);
 
-    const PuzzleScreenVM& vm = *open<CrosswordPuzzleScreen>("/quickcross/puzzle?id=quick").viewModel();
+    const PuzzleScreenVM& vm =
+        *open<CrosswordPuzzleScreen>("/quickcross/puzzle?id=quick").viewModel();
     waitForLoad(vm);
     EXPECT_EQ(stack().last(), "/quickcross/puzzle?id=quick");
     EXPECT_EQ(vm.getGameType(), "quickcross");
