@@ -1,110 +1,110 @@
 #include "lumenstage/device/media/device_playback.h"
 
-#include <QAudioOutput>
-#include <QBuffer>
+#include <utility>
+
 #include <QImage>
-#include <QMediaPlayer>
+#include <QTemporaryFile>
 #include <QVideoFrame>
 #include <QVideoSink>
 
+#include "lumenstage/device/media/playing.h"
 #include "lumenstage/scene/platform/log.h"
 
 namespace lumenstage {
 namespace {
 
-/// What both kinds of player do alike.
-template <typename Interface>
-class Player : public Interface {
+class DeviceSoundPlayer final : public SoundPlayer {
 public:
-    explicit Player(Log& log) {
-        player_.setAudioOutput(&output_);
-        QObject::connect(&player_, &QMediaPlayer::errorOccurred, [this, &log] {
-            playing_ = false;
-            log.error("Cannot play: " + player_.errorString().toStdString());
-        });
-        QObject::connect(&player_, &QMediaPlayer::playbackStateChanged, [this](auto state) {
-            playing_ = playing_ && state != QMediaPlayer::StoppedState;
-        });
+    explicit DeviceSoundPlayer(Log& log) : log_(log) {}
+
+    void play(std::shared_ptr<const std::string> file) override {
+        stop();
+        // Not every system's player can read from memory.
+        file_.emplace();
+        if (!file_->open() || file_->write(file->data(), std::ssize(*file)) < 0 ||
+            !file_->flush()) {
+            log_.error("Cannot play a sound: " + file_->errorString().toStdString());
+            return;
+        }
+        playing_.emplace(log_, "a sound");
+        configure();
+        playing_->start(QUrl::fromLocalFile(file_->fileName()));
     }
 
     void stop() override {
-        playing_ = false;
-        player_.stop();
-    }
-    bool isPlaying() const override { return playing_; }
-    void setLooping(bool looping) override {
-        player_.setLoops(looping ? QMediaPlayer::Infinite : QMediaPlayer::Once);
+        playing_.reset();
+        file_.reset();
     }
 
-protected:
-    void begin() {
-        playing_ = player_.error() == QMediaPlayer::NoError;
-        player_.play();
-    }
+    bool isPlaying() const override { return playing_ && !playing_->isOver(); }
+    float position() const override { return playing_ ? playing_->position() : 0; }
+    void setVolume(float volume) override { change(volume_, volume); }
+    void setPitch(float pitch) override { change(pitch_, pitch); }
+    void setLooping(bool looping) override { change(looping_, looping); }
 
-    bool playing_ = false;
-    QBuffer file_;
-    QAudioOutput output_;
-    QMediaPlayer player_;
-};
-
-class DeviceSoundPlayer final : public Player<SoundPlayer> {
-public:
-    using Player::Player;
-
-    void play(std::shared_ptr<const std::string> file) override {
-        player_.setSource({});
-        file_.close();
-        file_.setData(file->data(), file->size());
-        file_.open(QIODevice::ReadOnly);
-        player_.setSourceDevice(&file_);
-        begin();
-    }
-
-    float position() const override { return player_.position() / 1000.0F; }
-    void setVolume(float volume) override { output_.setVolume(volume); }
-
-    void setPitch(float pitch) override {
-        if (pitch > 0) {
-            player_.setPlaybackRate(pitch);
-        }
-        if (playing_) {
-            pitch > 0 ? player_.play() : player_.pause();
+private:
+    template <class Setting>
+    void change(Setting& setting, Setting value) {
+        if (std::exchange(setting, value) != value && playing_) {
+            configure();
         }
     }
+
+    void configure() {
+        playing_->setVolume(volume_);
+        playing_->setSpeed(pitch_);
+        playing_->setLooping(looping_);
+    }
+
+    Log& log_;
+    float volume_ = 1;
+    float pitch_ = 1;
+    bool looping_ = false;
+    std::optional<QTemporaryFile> file_;
+    std::optional<Playing> playing_;
 };
 
-class DeviceFilmPlayer final : public Player<FilmPlayer> {
+class DeviceFilmPlayer final : public FilmPlayer {
 public:
-    explicit DeviceFilmPlayer(Log& log) : Player(log) { player_.setVideoSink(sink_); }
+    explicit DeviceFilmPlayer(Log& log) : log_(log) {}
+
+    void play(const std::string& path) override {
+        const QString file = QString::fromStdString(path);
+        playing_.emplace(log_, path);
+        playing_->setLooping(looping_);
+        playing_->showOn(pictures_);
+        playing_->start(file.startsWith(':') ? QUrl("qrc" + file) : QUrl::fromLocalFile(file));
+    }
+
+    void stop() override { playing_.reset(); }
+    bool isPlaying() const override { return playing_ && !playing_->isOver(); }
+    void setLooping(bool looping) override { looping_ = looping; }
 
     void setHeld(bool held) override {
         if (playing_) {
-            held ? player_.pause() : player_.play();
+            playing_->setSpeed(held ? 0 : 1);
         }
     }
 
     std::optional<Bitmap> takeFrame() override {
-        const QVideoFrame frame = sink_->videoFrame();
-        if (!frame.isValid() || std::exchange(taken_, frame) == frame) {
+        const QVideoFrame frame = pictures_.videoFrame();
+        if (std::exchange(taken_, frame) == frame || !frame.isValid()) {
             return std::nullopt;
         }
-        const QImage image = frame.toImage().convertToFormat(QImage::Format_RGBA8888);
-        if (image.isNull()) {
+        const QImage picture = frame.toImage().convertToFormat(QImage::Format_RGBA8888);
+        if (picture.isNull()) {
             return std::nullopt;
         }
-        return Bitmap{
-            image.width(), image.height(), {image.bits(), image.bits() + image.sizeInBytes()}};
-    }
-
-    void play(const std::string& path) override {
-        const QString file = QString::fromStdString(path);
-        player_.setSource(file.startsWith(':') ? QUrl("qrc" + file) : QUrl::fromLocalFile(file));
-        begin();
+        return Bitmap{picture.width(),
+                      picture.height(),
+                      {picture.constBits(), picture.constBits() + picture.sizeInBytes()}};
     }
 
 private:
-    QVideoSink* sink_ = new QVideoSink(&player_);
+    Log& log_;
+    bool looping_ = false;
+    QVideoSink pictures_;
+    std::optional<Playing> playing_;
     QVideoFrame taken_;
 };
 
