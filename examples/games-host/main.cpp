@@ -10,11 +10,11 @@
 using namespace games_host;
 
 int main(int argc, char** argv) {
+    const Options options = parseOptions(argc, argv);
     prepareProcess();
     // Qt would take --platform for its own option, so it gets to see only the program's name.
     int qtArgumentCount = 1;
     const QGuiApplication application(qtArgumentCount, argv);
-    const Options options = parseOptions(QStringList(argv, argv + argc));
 
     Host host(options);
     QObject::connect(&host.link(), &ModuleLink::received, [](const Message& message) {

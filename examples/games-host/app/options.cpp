@@ -32,7 +32,8 @@ QSize readSize(const QString& text) {
 
 }  // namespace
 
-Options parseOptions(const QStringList& arguments) {
+Options parseOptions(int argc, char** argv) {
+    const QCoreApplication application(argc, argv);
     QCommandLineParser parser;
     parser.setApplicationDescription(
         "A desktop stand-in for the app that loads the games module. Escape is the system's back "
@@ -51,7 +52,7 @@ Options parseOptions(const QStringList& arguments) {
         {"topics", "Show the topic logo bar in place of the games."},
         {"platform", "Behave as this platform.", "android|ios", "android"},
     });
-    parser.process(arguments);
+    parser.process(application);
     if (!parser.positionalArguments().isEmpty()) {
         refuse("unexpected argument " + parser.positionalArguments().first());
     }

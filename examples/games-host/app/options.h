@@ -1,7 +1,7 @@
 #pragma once
 
 #include <QSize>
-#include <QStringList>
+#include <QString>
 
 namespace games_host {
 
@@ -20,7 +20,8 @@ struct Options {
     QString screenshotFile;
 };
 
-/// Exits with a message for `--help` and for arguments that cannot be used.
-Options parseOptions(const QStringList& arguments);
+/// Exits with a message for `--help` and for arguments that cannot be used. It needs no display,
+/// and comes before the application object is made.
+Options parseOptions(int argc, char** argv);
 
 }  // namespace games_host
