@@ -7,7 +7,10 @@ import { startServer } from '../server.js';
 
 async function start(context) {
   const { server, site } = await startServer({ apiKey: 'key', days: 120 });
-  context.after(() => server.close().closeAllConnections());
+  context.after(() => {
+    server.close();
+    server.closeAllConnections();
+  });
   const send = async (body, headers) => {
     const response = await fetch(`${site.settings.contentApi}/games?siteCode=PLRG`, {
       method: 'POST',

@@ -1,14 +1,29 @@
 #include "tests/puzzlehall/screens/support/window_driver.h"
 
 #include <QTest>
+#include <QTimer>
 
 namespace test_support {
+namespace {
+
+constexpr std::chrono::milliseconds kPollInterval{10};
+
+}  // namespace
 
 bool WindowDriver::waitUntil(const std::function<bool()>& condition) {
     const int seconds = qEnvironmentVariable("SCREEN_TEST_PATIENCE", "60").toInt();
-    // Qt asks once more after a success, and the answer may have changed by then.
-    bool held = false;
-    return QTest::qWaitFor([&] { return held = held || condition(); }, seconds * 1000);
+    const QDeadlineTimer deadline{std::chrono::seconds(seconds)};
+    while (!condition()) {
+        if (deadline.hasExpired()) {
+            return false;
+        }
+        // Qt Test's own waits sleep between events, which makes a web page take seconds.
+        QEventLoop loop;
+        QTimer::singleShot(kPollInterval, &loop, &QEventLoop::quit);
+        loop.exec();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    return true;
 }
 
 void WindowDriver::waitForFrame() {
