@@ -4,6 +4,7 @@
 #include <QSettings>
 
 #include "examples/games-host/app/dialogs.h"
+#include "examples/games-host/app/leave_before_closing.h"
 #include "examples/games-host/app/native_views.h"
 #include "examples/games-host/services/accounts.h"
 
@@ -49,6 +50,7 @@ private:
     Dialogs dialogs_;
     Accounts accounts_;
     NativeViews views_;
+    LeaveBeforeClosing leaveBeforeClosing_{window_, link_, views_};
 };
 
 }  // namespace games_host

@@ -17,6 +17,7 @@ public:
 
     QQuickItem* create(qint64 id, const QString& type, const QJsonObject& creation) override;
     void release(qint64 id) override;
+    bool hasCrossword() const { return !games_.empty(); }
 
 private:
     QQuickItem* createCrossword(qint64 id, const QJsonObject& creation);

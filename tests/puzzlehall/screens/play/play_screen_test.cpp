@@ -78,6 +78,18 @@ TEST_F(PlayScreen, AHalfSolvedPuzzleComesBackAfterARestartWithItsLettersAndTime)
     EXPECT_EQ(gridLetters(), letters);
 }
 
+TEST_F(PlayScreen, ClosingTheExampleHostsWindowKeepsTheLatestLetters) {
+    startQuickCross();
+    fillSquares(3);
+    const QString letters = gridLetters();
+    click("Show reveal menu");
+    window().close();
+    ASSERT_TRUE(waitUntil([&] { return !window().isVisible(); }));
+
+    startQuickCross();
+    EXPECT_EQ(gridLetters(), letters);
+}
+
 TEST_F(PlayScreen, TheKeyboardReturnsToTheGridAfterEachPause) {
     options.platform = "ios";
     startQuickCross();
