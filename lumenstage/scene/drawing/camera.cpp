@@ -55,6 +55,13 @@ Camera& Camera::keepFirst(const Scene& scene, Handle<Camera>& kept) {
     return required(kept, "the scene has no camera");
 }
 
+const Transform& Camera::keepViewer(const Scene& scene, Handle<SceneObject>& kept) {
+    if (!kept) {
+        kept = required(first(scene), "the scene has no camera").object();
+    }
+    return kept->transform();
+}
+
 Vec3 Camera::worldToViewport(Vec3 point) const {
     const Vec3 seen = glm::conjugate(transform().rotation()) * (point - transform().position());
     // A point level with the camera is far off to its side rather than infinitely so.

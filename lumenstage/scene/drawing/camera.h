@@ -16,6 +16,8 @@ public:
     static Camera* first(const Scene& scene);
     /// Fills `kept` with first() if it is empty. Throws MissingObjectError if it stays empty.
     static Camera& keepFirst(const Scene& scene, Handle<Camera>& kept);
+    /// The same for a reference that may name any object as the viewer.
+    static const Transform& keepViewer(const Scene& scene, Handle<SceneObject>& kept);
 
     /// x and y run from 0 to 1 across the screen; z is the depth, negative behind the camera, where
     /// x and y are mirrored.

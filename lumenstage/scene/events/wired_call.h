@@ -12,6 +12,10 @@ Entity& readTarget(const Reader& reader);
 /// perhaps a fixed "argument". Animation events and listeners of events are such calls.
 class WiredCall {
 public:
+    WiredCall() = default;
+    /// `operation` is one of the target's own, and takes no argument.
+    WiredCall(Entity& target, const Operation& operation) : target_(target), operation_(&operation) {}
+
     /// Without a fixed argument, an operation that takes a value of the `offered` kind is preferred
     /// to one that takes nothing.
     void readFrom(const Reader& reader, ValueKind offered = ValueKind::None);
