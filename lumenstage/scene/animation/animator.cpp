@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "lumenstage/scene/animation/state_machine.h"
+#include "lumenstage/scene/bundles/bundle.h"
 #include "lumenstage/scene/scene.h"
 #include "lumenstage/scene/types/component_type.h"
 
@@ -48,6 +49,8 @@ void Animator::readController(const Reader& reader) {
     if (controller.isText()) {
         reader.fail("there is no animator \"" + controller.asText() + "\"");
     }
+    // Each animator has its own copy, so a small bundle could name a large controller without end.
+    reader.bundle().chargeMemory(controller.footprint());
     controller.allowOnly({"parameters", "states", "transitions", "layers"});
     if (const std::optional<Reader> parameters = controller.find("parameters")) {
         for (const auto& [name, parameter] : parameters->members()) {

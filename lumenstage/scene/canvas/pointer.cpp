@@ -46,7 +46,8 @@ void Pointer::step() {
 void Pointer::begin(const Touch& touch) {
     if (SceneObject* touched = topmostAt(touch.position)) {
         gesture_ = Gesture{touch.id, touch.position, touched, nearestUsable<Button>(touched),
-                           nearestUsable<DraggedControl>(touched)};
+                           nearestUsable<DraggedControl>(touched), touched->findInParents<PointerTrigger>()};
+        raise(*gesture_, PointerEventKind::Down, touch.position);
     }
 }
 
@@ -70,6 +71,13 @@ void Pointer::follow(Gesture& gesture, Vec2 screenPoint) {
 }
 
 void Pointer::end(const Gesture& gesture, const Touch& touch) {
+    raise(gesture, PointerEventKind::Up, touch.position);
+    if (gesture.trigger && !gesture.dragging && touch.phase == TouchPhase::Ended) {
+        const SceneObject* under = topmostAt(touch.position);
+        if (under && under->findInParents<PointerTrigger>() == gesture.trigger.get()) {
+            raise(gesture, PointerEventKind::Click, touch.position);
+        }
+    }
     if (gesture.button && std::exchange(gesture.button->pressed, false) &&
         touch.phase == TouchPhase::Ended) {
         scene_.guard(*gesture.button, [&] { gesture.button->click(); });
@@ -78,6 +86,12 @@ void Pointer::end(const Gesture& gesture, const Touch& touch) {
         gesture.draggable->endDrag();
         announceDragEnd(gesture.touched ? gesture.touched.get() : &gesture.draggable->object(),
                         touch.position);
+    }
+}
+
+void Pointer::raise(const Gesture& gesture, PointerEventKind kind, Vec2 screenPoint) {
+    if (gesture.trigger && gesture.trigger->isActiveAndEnabled()) {
+        scene_.guard(*gesture.trigger, [&] { gesture.trigger->raise(kind, {screenPoint}); });
     }
 }
 

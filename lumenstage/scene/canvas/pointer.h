@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "lumenstage/scene/canvas/controls.h"
+#include "lumenstage/scene/canvas/pointer_trigger.h"
 #include "lumenstage/scene/platform/input.h"
 
 namespace lumenstage {
@@ -23,12 +24,14 @@ private:
         Handle<SceneObject> touched;
         Handle<Button> button;
         Handle<DraggedControl> draggable;
+        Handle<PointerTrigger> trigger;
         bool dragging = false;
     };
 
     void begin(const Touch& touch);
     void follow(Gesture& gesture, Vec2 screenPoint);
     void end(const Gesture& gesture, const Touch& touch);
+    void raise(const Gesture& gesture, PointerEventKind kind, Vec2 screenPoint);
     void announceDragEnd(SceneObject* touched, Vec2 screenPoint);
     SceneObject* topmostAt(Vec2 screenPoint) const;
 

@@ -165,6 +165,17 @@ void Reader::allowOnly(std::initializer_list<std::string_view> keys) const {
     }
 }
 
+std::size_t Reader::footprint() const {
+    constexpr std::size_t kPerValue = 32;
+    std::size_t bytes = kPerValue + (isText() ? asText().size() : 0);
+    if (value_->is_structured()) {
+        for (auto inner = value_->begin(); inner != value_->end(); ++inner) {
+            bytes += at(*inner).footprint() + (isRecord() ? inner.key().size() : 0);
+        }
+    }
+    return bytes;
+}
+
 SceneObject& Reader::asObject() const {
     SceneObject& self = owner();
     return asText() == "." ? self : names_->resolve(*this);

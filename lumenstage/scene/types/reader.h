@@ -61,6 +61,9 @@ public:
     /// Fails at a member with any other key.
     void allowOnly(std::initializer_list<std::string_view> keys) const;
 
+    /// Roughly the bytes that it takes to hold this value with all that is in it.
+    std::size_t footprint() const;
+
     /// The object of the copy being built that this text names; "." is the owner.
     SceneObject& asObject() const;
     /// The component that `"name"` or `{"object": "name", "index": 1}` names among those that fit.
