@@ -11,7 +11,8 @@ namespace lumenstage {
 void ReflectCaller::describe(ComponentType<ReflectCaller>& type) {
     type.field("stageObjToCall", &ReflectCaller::stageObjToCall)
         .field("MethodToCall", &ReflectCaller::MethodToCall)
-        .operation("CallMethodToCall", &ReflectCaller::CallMethodToCall).ignored("bindingFlags");
+        .operation("CallMethodToCall", &ReflectCaller::CallMethodToCall)
+        .ignored("bindingFlags");
 }
 
 void ReflectCaller::CallMethodToCall() const {

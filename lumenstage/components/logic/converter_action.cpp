@@ -12,13 +12,13 @@ void ConverterAction::describe(ComponentType<ConverterAction>& type) {
         .field("boolEvent", &ConverterAction::boolEvent)
         .field("stringEvent", &ConverterAction::stringEvent)
         .operation("outputBool", &ConverterAction::outputBool)
-.overload<int>("outputString", &ConverterAction::outputString)
-.overload<float>("outputString", &ConverterAction::outputString)
-.overload<bool>("outputString", &ConverterAction::outputString)
-.overload<int>("outputFloat", &ConverterAction::outputFloat)
-.overload<bool>("outputFloat", &ConverterAction::outputFloat)
-.overload<float>("outputInt", &ConverterAction::outputInt)
-.overload<bool>("outputInt", &ConverterAction::outputInt);
+        .overload<int>("outputString", &ConverterAction::outputString)
+        .overload<float>("outputString", &ConverterAction::outputString)
+        .overload<bool>("outputString", &ConverterAction::outputString)
+        .overload<int>("outputFloat", &ConverterAction::outputFloat)
+        .overload<bool>("outputFloat", &ConverterAction::outputFloat)
+        .overload<float>("outputInt", &ConverterAction::outputInt)
+        .overload<bool>("outputInt", &ConverterAction::outputInt);
 }
 
 std::string ConverterAction::GetComments() const {

@@ -7,8 +7,7 @@
 namespace lumenstage {
 
 void GateAction::Requirement::describe(RecordType<Requirement>& type) {
-    type.field("name", &Requirement::name)
-        .field("satisfied", &Requirement::satisfied);
+    type.field("name", &Requirement::name).field("satisfied", &Requirement::satisfied);
 }
 
 void GateAction::describe(ComponentType<GateAction>& type) {
@@ -16,10 +15,10 @@ void GateAction::describe(ComponentType<GateAction>& type) {
         .field("requirements", &GateAction::requirements)
         .operation("ResetAllRequirements", &GateAction::ResetAllRequirements)
         .operation("CheckRequirements", &GateAction::CheckRequirements)
-.overload<int>("SetRequirement", &GateAction::SetRequirement)
-.overload<const std::string&>("SetRequirement", &GateAction::SetRequirement)
-.overload<int>("ResetRequirement", &GateAction::ResetRequirement)
-.overload<const std::string&>("ResetRequirement", &GateAction::ResetRequirement);
+        .overload<int>("SetRequirement", &GateAction::SetRequirement)
+        .overload<const std::string&>("SetRequirement", &GateAction::SetRequirement)
+        .overload<int>("ResetRequirement", &GateAction::ResetRequirement)
+        .overload<const std::string&>("ResetRequirement", &GateAction::ResetRequirement);
 }
 
 void GateAction::SetRequirement(int index) {

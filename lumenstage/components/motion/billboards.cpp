@@ -63,7 +63,8 @@ void LimitedBillboard::SetTargetPosition() {
 void LimitedBillboard::update() {
     Transform& own = transform();
     const Vec3 toViewer = Camera::keepViewer(scene(), ARCamera).position() - own.position();
-    const Vec3 facing = turnToward(startTargetPosition_, isUI ? -toViewer : toViewer, maxDeflection);
+    const Vec3 facing =
+        turnToward(startTargetPosition_, isUI ? -toViewer : toViewer, maxDeflection);
     const Quat before = own.rotation();
     own.lookAt(own.position() + facing);
     own.setRotation(interpolateRotation(before, own.rotation(), kEasingPerFrame));
@@ -71,7 +72,8 @@ void LimitedBillboard::update() {
 
 void SuperBillboard::describe(ComponentType<SuperBillboard>& type) {
     type.field("xLimit", &SuperBillboard::xLimit)
-        .field("yLimit", &SuperBillboard::yLimit).ignored("isUI");
+        .field("yLimit", &SuperBillboard::yLimit)
+        .ignored("isUI");
 }
 
 void SuperBillboard::start() {

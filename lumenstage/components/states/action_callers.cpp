@@ -55,7 +55,9 @@ void ActionBankCallerFixed::describe(ComponentType<ActionBankCallerFixed>& type)
 void ActionBankCallerFixed::callActions(const SceneObject& animated, bool entering) {
     findIfEmpty(ab, animated);
     if (const ActionOpportunity& due = entering ? OnEnter : OnExit; due.shouldCallAction) {
-        for (const int index : due.actionIndices) { ab->CallActionByIndex(index); }
+        for (const int index : due.actionIndices) {
+            ab->CallActionByIndex(index);
+        }
     }
 }
 
@@ -73,11 +75,14 @@ void ActionListCaller::describe(ComponentType<ActionListCaller>& type) {
 void ActionListCaller::callActions(const SceneObject& animated, bool entering) {
     findIfEmpty(actionList, animated);
     if (const ActionListOpportunity& due = entering ? OnEnter : OnExit; due.ShouldCallAction) {
-        for (const int index : due.ActionIndices) { actionList->CallActionByIndex(index); }
+        for (const int index : due.ActionIndices) {
+            actionList->CallActionByIndex(index);
+        }
     }
 }
 
-void ActionDictionaryCaller::ActionDictionaryOpportunity::describe(RecordType<ActionDictionaryOpportunity>& type) {
+void ActionDictionaryCaller::ActionDictionaryOpportunity::describe(
+    RecordType<ActionDictionaryOpportunity>& type) {
     type.field("ShouldCallAction", &ActionDictionaryOpportunity::ShouldCallAction)
         .field("ActionPaths", &ActionDictionaryOpportunity::ActionPaths);
 }
@@ -90,8 +95,11 @@ void ActionDictionaryCaller::describe(ComponentType<ActionDictionaryCaller>& typ
 
 void ActionDictionaryCaller::callActions(const SceneObject& animated, bool entering) {
     findIfEmpty(actionDict, animated);
-    if (const ActionDictionaryOpportunity& due = entering ? OnEnter : OnExit; due.ShouldCallAction) {
-        for (const std::string& path : due.ActionPaths) { actionDict->CallActionByPath(path); }
+    if (const ActionDictionaryOpportunity& due = entering ? OnEnter : OnExit;
+        due.ShouldCallAction) {
+        for (const std::string& path : due.ActionPaths) {
+            actionDict->CallActionByPath(path);
+        }
     }
 }
 

@@ -26,8 +26,7 @@ void noteCrossing(bool isInside, bool& isThoughtToBeInside, NCEvent& inEvent, NC
 }  // namespace
 
 void ColliderAction::describe(ComponentType<ColliderAction>& type) {
-    type.field("inEvent", &ColliderAction::inEvent)
-        .field("outEvent", &ColliderAction::outEvent);
+    type.field("inEvent", &ColliderAction::inEvent).field("outEvent", &ColliderAction::outEvent);
 }
 
 void ColliderAction::start() {

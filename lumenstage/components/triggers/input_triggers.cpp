@@ -38,8 +38,7 @@ void TapAction::update() {
 }
 
 void SwipeAction::describe(ComponentType<SwipeAction>& type) {
-    type.field("OnSwipe", &SwipeAction::OnSwipe)
-        .field("threshold", &SwipeAction::threshold);
+    type.field("OnSwipe", &SwipeAction::OnSwipe).field("threshold", &SwipeAction::threshold);
 }
 
 void SwipeAction::update() {
@@ -76,7 +75,8 @@ bool ScreenSpaceSwipeAction::accepts(Vec2 swipe) const {
 }
 
 void TransformsSwipeAction::describe(ComponentType<TransformsSwipeAction>& type) {
-    type.inherits<SwipeAction>().field("StartTransform", &TransformsSwipeAction::StartTransform)
+    type.inherits<SwipeAction>()
+        .field("StartTransform", &TransformsSwipeAction::StartTransform)
         .field("EndTransform", &TransformsSwipeAction::EndTransform)
         .field("ARCamera", &TransformsSwipeAction::ARCamera);
 }

@@ -106,7 +106,7 @@ std::shared_ptr<Asset> Bundle::asset(const AssetKey& key, const Reader& referenc
 
 void Bundle::chargeMemory(std::size_t bytes) {
     if (bytes > kMostDecodedBytes - decodedBytes_) {
-        throw SceneError("the bundle's pictures and models are too large together");
+        throw SceneError("the bundle's pictures, models and animators are too large together");
     }
     decodedBytes_ += bytes;
 }

@@ -45,8 +45,12 @@ void Pointer::step() {
 
 void Pointer::begin(const Touch& touch) {
     if (SceneObject* touched = topmostAt(touch.position)) {
-        gesture_ = Gesture{touch.id, touch.position, touched, nearestUsable<Button>(touched),
-                           nearestUsable<DraggedControl>(touched), touched->findInParents<PointerTrigger>()};
+        gesture_ = Gesture{touch.id,
+                           touch.position,
+                           touched,
+                           nearestUsable<Button>(touched),
+                           nearestUsable<DraggedControl>(touched),
+                           touched->findInParents<PointerTrigger>()};
         raise(*gesture_, PointerEventKind::Down, touch.position);
     }
 }

@@ -5,8 +5,7 @@
 namespace lumenstage {
 
 void PointerTrigger::Entry::describe(RecordType<Entry>& type) {
-    type.field("kind", &Entry::kind)
-        .field("event", &Entry::event);
+    type.field("kind", &Entry::kind).field("event", &Entry::event);
 }
 
 void PointerTrigger::describe(ComponentType<PointerTrigger>& type) {

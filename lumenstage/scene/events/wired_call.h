@@ -14,7 +14,8 @@ class WiredCall {
 public:
     WiredCall() = default;
     /// `operation` is one of the target's own, and takes no argument.
-    WiredCall(Entity& target, const Operation& operation) : target_(target), operation_(&operation) {}
+    WiredCall(Entity& target, const Operation& operation)
+        : target_(target), operation_(&operation) {}
 
     /// Without a fixed argument, an operation that takes a value of the `offered` kind is preferred
     /// to one that takes nothing.

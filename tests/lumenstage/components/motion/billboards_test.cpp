@@ -26,9 +26,14 @@ TEST_F(BillboardsTest, EachTurnsAsFarAsItsLimitsAllow) {
         {R"("SuperBillboard", "xLimit": 15)", {0, 1, 1}, 3, {-35.1F, 0, 0}},
         {R"("Looker", "useUp": false, "targetTransform": "Viewer")", {1, 0, 1}, 1, {0, 45, 0}},
         {R"("Looker", "targetTransform": "Viewer", "optionalUpTransform": "Side")",
-         {0, 0, 1}, 1, {0, 0, -90}},
+         {0, 0, 1},
+         1,
+         {0, 0, -90}},
         {R"("Looker", "useVectors": true, "targetPosition": [0, 0, 3],
-            "optionalUpPosition": [-1, 0, 0])", {1, 0, 0}, 1, {0, 0, 90}},
+            "optionalUpPosition": [-1, 0, 0])",
+         {1, 0, 0},
+         1,
+         {0, 0, 90}},
     };
     for (const auto& [component, viewer, frames, angles] : cases) {
         SCOPED_TRACE(component);

@@ -72,14 +72,14 @@ TEST_F(StateBehavioursTest, TriggerSetterSetsEachTypeOfParameter) {
         return R"({"type": "TriggerSetter", "OnEntryCall": {"type": )" + onEntry +
                R"(}, "OnExitCall": {"type": )" + onExit + "}}";
     };
-    Animator& animator = animate(
-        setter(R"("Int", "valueName": "Count", "numberValue": -2.9)",
-               R"("Int", "valueName": "Count", "numberValue": 1e30)") +
-        "," +
-        setter(R"("Bool", "valueName": "On", "boolValue": true)",
-               R"("Float", "valueName": "Level", "numberValue": 0.5)") +
-        "," + setter(R"("Trigger", "valueName": "Next")", "9") + "," +
-        setter(R"("UnTrigger", "valueName": "Next")", R"("Trigger", "valueName": "Next")"));
+    Animator& animator =
+        animate(setter(R"("Int", "valueName": "Count", "numberValue": -2.9)",
+                       R"("Int", "valueName": "Count", "numberValue": 1e30)") +
+                "," +
+                setter(R"("Bool", "valueName": "On", "boolValue": true)",
+                       R"("Float", "valueName": "Level", "numberValue": 0.5)") +
+                "," + setter(R"("Trigger", "valueName": "Next")", "9") + "," +
+                setter(R"("UnTrigger", "valueName": "Next")", R"("Trigger", "valueName": "Next")"));
     EXPECT_EQ(animator.stateName(), "In");
     EXPECT_EQ(animator.getInteger("Count"), -2);
     EXPECT_TRUE(animator.getBool("On"));

@@ -48,7 +48,7 @@ TEST_F(InputTriggersTest, AScreenSwipeFiresItsOwnDirectionOnly) {
         {"type": "ScreenSpaceSwipeAction", "direction": "Right", "OnSwipe": [@right]},
         {"type": "ScreenSpaceSwipeAction", "direction": 4, "OnSwipe": [@never]})");
     const std::pair<Vec2, Lines> cases[] = {
-        {{10, 100}, {"up"}},   {{10, -100}, {"down"}}, {{-51, 10}, {"left"}},
+        {{10, 100}, {"up"}},    {{10, -100}, {"down"}}, {{-51, 10}, {"left"}},
         {{51, -10}, {"right"}}, {{50, 0}, {}},          {{80, 80}, {}},
     };
     for (const auto& [swipe, fired] : cases) {
@@ -77,8 +77,9 @@ TEST_F(InputTriggersTest, AKeyCountsInTheFrameInWhichItGoesDown) {
 
 struct Clickable : NCTriggeredStagebehaviour {
     void start() override {
-        AddListenerToTrigger([this](const PointerEvent& event) { points.push_back(event.screenPoint); },
-                             PointerEventKind::Click);
+        AddListenerToTrigger(
+            [this](const PointerEvent& event) { points.push_back(event.screenPoint); },
+            PointerEventKind::Click);
     }
 
     std::vector<Vec2> points;
