@@ -11,7 +11,6 @@ Model {
 
     source: "#Cube"
     scale: size.times(0.01)
-    castsShadows: !glows
     materials: DefaultMaterial {
         diffuseColor: solid.color
         lighting: solid.glows ? DefaultMaterial.NoLighting : DefaultMaterial.FragmentLighting

@@ -7,10 +7,10 @@ Node {
 
     required property real radius
 
-    Solid {
+    Model {
         source: "#Cylinder"
         y: -1.75
-        size: Qt.vector3d(2 * table.radius, 3.5, 2 * table.radius)
+        scale: Qt.vector3d(2 * table.radius, 3.5, 2 * table.radius).times(0.01)
         materials: DefaultMaterial {
             diffuseColor: "#b98a62"
             diffuseMap: Texture { source: "room/grain.png"; generateMipmaps: true; mipFilter: Texture.Linear }

@@ -35,7 +35,7 @@ public:
     QVector3D position() const { return position_; }
     static float fieldOfView() { return 64; }
     static QVector3D tableCentre() { return {0, 0.55F, 1.5F}; }
-    static float tableRadius() { return 0.55F; }
+    static float tableRadius() { return 0.5F; }
 
 signals:
     void changed();
