@@ -1,0 +1,97 @@
+#include <lumenstage.h>
+
+#include <QQuickItem>
+#include <QQuickWindow>
+
+#include "tests/lumenstage/end_to_end/stage_test.h"
+
+namespace stage_host {
+namespace {
+
+/// A host that is no more than a window and a few callbacks.
+class EmbeddingTest : public StageTest {
+protected:
+    static EmbeddingTest& self(void* context) { return *static_cast<EmbeddingTest*>(context); }
+
+    EmbeddingTest() {
+        item->setSize({400, 800});
+        window.resize(400, 800);
+        window.show();
+    }
+    ~EmbeddingTest() override { lumenstage_stop(runtime); }
+
+    void start() {
+        runtime = lumenstage_start(item.get(), server.settingsJson().constData(), &callbacks);
+        ASSERT_TRUE(runtime);
+    }
+
+    QQuickWindow window;
+    std::unique_ptr<QQuickItem> item = std::make_unique<QQuickItem>(window.contentItem());
+    lumenstage_runtime* runtime = nullptr;
+    lumenstage_host callbacks{
+        .context = this,
+        .log =
+            [](void* context, int level, const char* text) {
+                self(context).reports.append(
+                    QString(level == LUMENSTAGE_LOG_ERROR ? "error: " : "log: ") + text);
+            },
+        .quit = [](void* context) { self(context).reports.append("app: quit"); },
+        .analytics_event =
+            [](void* context, const char* name, const char* parameters) {
+                self(context).reports.append(QString("analytics: ") + name + ' ' + parameters);
+            },
+        .configure_screen =
+            [](void* context, const lumenstage_screen* screen) {
+                self(context).reports.append(
+                    QString("screen: awake %1, orientation %2").arg(screen->keep_awake).arg(screen->orientation));
+            },
+    };
+};
+
+TEST_F(EmbeddingTest, RefusesBadInputWithALogLine) {
+    EXPECT_FALSE(lumenstage_start(item.get(), R"({"cdn": "http://cdn.example"})", &callbacks));
+    EXPECT_FALSE(lumenstage_start(nullptr, "{}", &callbacks));
+    EXPECT_TRUE(item->childItems().empty());
+
+    start();
+    lumenstage_submit_ar_frame(runtime, nullptr);
+    lumenstage_send_message(runtime, "Nobody", "Listen", nullptr);
+    for (const char* error : {"\"cdn\" must be", "needs an item", "frame is missing", "Nobody"}) {
+        waitForReport("error", error);
+    }
+}
+
+TEST_F(EmbeddingTest, TakesTheFirstExperienceWhenTheReadyCallFailsAndHearsTheHost) {
+    start();
+    waitForReport("log", "Can't find Java method scenicReady()!");
+    waitForReport("screen", "awake 1, orientation 1");
+    waitForReport("analytics", R"("ExperienceName":"lighthouse")");
+
+    lumenstage_set_paused(runtime, true);
+    lumenstage_set_paused(runtime, true);
+    EXPECT_EQ(reports.filter("analytics: Experience Time").size(), 1);
+    lumenstage_set_paused(runtime, false);
+
+    lumenstage_send_message(runtime, "HostBridge", "returnButtonPressed", nullptr);
+    waitForReport("app", "quit");
+}
+
+TEST_F(EmbeddingTest, CanBeStoppedInsideACallbackAndIsSilentFromThenOn) {
+    callbacks.analytics_event = [](void* context, const char*, const char*) {
+        lumenstage_stop(std::exchange(self(context).runtime, nullptr));
+        self(context).reports = {"app: stopped"};
+    };
+    start();
+    waitUntil("the runtime to go", [&] { return item->childItems().empty(); });
+    EXPECT_EQ(reports, QStringList("app: stopped"));
+}
+
+TEST_F(EmbeddingTest, OutlivesItsItem) {
+    start();
+    waitForReport("analytics", "Framework Version");
+    item.reset();
+    waitForReport("analytics", "StartBundleDownload");
+}
+
+}  // namespace
+}  // namespace stage_host

@@ -1,0 +1,146 @@
+#include "tests/lumenstage/end_to_end/stage_test.h"
+
+#include <algorithm>
+#include <optional>
+#include <stdexcept>
+#include <utility>
+
+#include <QAccessible>
+#include <QDir>
+#include <QJsonDocument>
+#include <QQuickItem>
+#include <QTest>
+
+namespace stage_host {
+namespace {
+
+constexpr int kPatienceMilliseconds = 90'000;
+
+using Matches = std::function<bool(const QAccessibleInterface&)>;
+
+/// The topmost item that matches and is neither hidden nor fading.
+QQuickItem* findInSight(QQuickItem& item, const Matches& matches) {
+    if (!item.isVisible() || item.opacity() < 0.99) {
+        return nullptr;
+    }
+    const QList<QQuickItem*> children = item.childItems();
+    for (auto child = children.rbegin(); child != children.rend(); ++child) {
+        if (QQuickItem* found = findInSight(**child, matches)) {
+            return found;
+        }
+    }
+    const QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(&item);
+    return accessible && matches(*accessible) ? &item : nullptr;
+}
+
+}  // namespace
+
+void StageTest::TearDown() {
+    for (const QString& report : reports) {
+        if (report.startsWith("error: ") && !expectedErrors_.contains(report)) {
+            ADD_FAILURE() << report.toStdString();
+        }
+    }
+    if (HasFailure() && host) {
+        screenshot(QString("failed-") + testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::cout << reports.join('\n').toStdString() << '\n';
+    }
+}
+
+void StageTest::open(const QString& experience, QJsonObject settings) {
+    settings["cdn"] = server.address();
+    settings["dataDir"] = dataFolder.path();
+    host = std::make_unique<StageHost>(Options{.settings = settings, .experience = experience});
+    QObject::connect(host.get(), &StageHost::reported,
+                     [this](const QString& kind, const QString& text) {
+                         reports.append(kind + ": " + text);
+                     });
+    host->window().requestActivate();
+    waitUntil("the window", [&] { return host->window().isActive(); });
+    if (!host->start()) {
+        throw std::runtime_error("The runtime did not start");
+    }
+}
+
+void StageTest::allowCamera() {
+    tap("@ALLOW");
+    tap("Allow");
+}
+
+void StageTest::placeAndReveal() {
+    tap("@START");
+    tap("@PLACE");
+    tap("@CONTINUE");
+    waitForReport("analytics", "ExperienceStarted");
+}
+
+void StageTest::waitUntil(const std::string& what, const std::function<bool()>& condition) {
+    if (!QTest::qWaitFor(condition, kPatienceMilliseconds)) {
+        throw std::runtime_error("Gave up waiting for " + what);
+    }
+}
+
+void StageTest::waitForReport(const QString& kind, const QString& text) {
+    waitUntil((kind + ": " + text).toStdString(), [&] {
+        const auto found = std::ranges::find_if(reports, [&](const QString& report) {
+            return report.startsWith(kind + ": ") && report.contains(text);
+        });
+        if (found != reports.end()) {
+            expectedErrors_.append(*found);
+        }
+        return found != reports.end();
+    });
+}
+
+std::vector<std::string> StageTest::sections() const {
+    const QString start = "analytics: Startup Completed Section ";
+    std::vector<std::string> names;
+    for (const QString& report : reports.filter(start)) {
+        const auto parameters = QJsonDocument::fromJson(report.mid(start.size()).toUtf8());
+        names.push_back(parameters["Name"].toString().toStdString());
+    }
+    return names;
+}
+
+bool StageTest::shows(const QString& text) {
+    return findInSight(*host->window().contentItem(), [&](const QAccessibleInterface& item) {
+        return item.text(QAccessible::Name).contains(text);
+    });
+}
+
+void StageTest::waitToSee(const QString& text) {
+    waitUntil("the text " + text.toStdString(), [&] { return shows(text); });
+}
+
+void StageTest::tap(const QString& name) {
+    const Matches isTheButton = [&](const QAccessibleInterface& item) {
+        return item.role() == QAccessible::Button && item.text(QAccessible::Name) == name;
+    };
+    std::optional<QPoint> centre;
+    waitUntil("the button " + name.toStdString(), [&] {
+        const QQuickItem* button = findInSight(*host->window().contentItem(), isTheButton);
+        if (!button) {
+            return false;
+        }
+        // Drawing a frame lays the items out.
+        picture();
+        const QPoint now = button->mapToScene(button->boundingRect().center()).toPoint();
+        return std::exchange(centre, now) == now;
+    });
+    QTest::mouseClick(&host->window(), Qt::LeftButton, {}, *centre);
+}
+
+void StageTest::drag(QPoint from, QPoint to, Qt::KeyboardModifiers modifiers,
+                     const std::function<bool()>& done) {
+    QTest::mousePress(&host->window(), Qt::LeftButton, modifiers, from);
+    QTest::mouseMove(&host->window(), to);
+    waitUntil("the drag to have its effect", done);
+    QTest::mouseRelease(&host->window(), Qt::LeftButton, modifiers, to);
+}
+
+void StageTest::screenshot(const QString& name) {
+    QDir().mkpath(SCREENSHOT_FOLDER);
+    EXPECT_TRUE(picture().save(SCREENSHOT_FOLDER "/stage-" + name + ".png"));
+}
+
+}  // namespace stage_host
