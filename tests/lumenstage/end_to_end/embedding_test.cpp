@@ -13,6 +13,11 @@ class EmbeddingTest : public StageTest {
 protected:
     static EmbeddingTest& self(void* context) { return *static_cast<EmbeddingTest*>(context); }
 
+    static void stop(void* context) {
+        lumenstage_stop(std::exchange(self(context).runtime, nullptr));
+        self(context).reports = {"app: stopped"};
+    }
+
     EmbeddingTest() {
         item->setSize({400, 800});
         window.resize(400, 800);
@@ -42,8 +47,9 @@ protected:
             },
         .configure_screen =
             [](void* context, const lumenstage_screen* screen) {
-                self(context).reports.append(
-                    QString("screen: awake %1, orientation %2").arg(screen->keep_awake).arg(screen->orientation));
+                self(context).reports.append(QString("screen: awake %1, orientation %2")
+                                                 .arg(screen->keep_awake)
+                                                 .arg(screen->orientation));
             },
     };
 };
@@ -77,10 +83,7 @@ TEST_F(EmbeddingTest, TakesTheFirstExperienceWhenTheReadyCallFailsAndHearsTheHos
 }
 
 TEST_F(EmbeddingTest, CanBeStoppedInsideACallbackAndIsSilentFromThenOn) {
-    callbacks.analytics_event = [](void* context, const char*, const char*) {
-        lumenstage_stop(std::exchange(self(context).runtime, nullptr));
-        self(context).reports = {"app: stopped"};
-    };
+    callbacks.analytics_event = [](void* context, const char*, const char*) { stop(context); };
     start();
     waitUntil("the runtime to go", [&] { return item->childItems().empty(); });
     EXPECT_EQ(reports, QStringList("app: stopped"));

@@ -42,7 +42,8 @@ void StageTest::TearDown() {
         }
     }
     if (HasFailure() && host) {
-        screenshot(QString("failed-") + testing::UnitTest::GetInstance()->current_test_info()->name());
+        screenshot(QString("failed-") +
+                   testing::UnitTest::GetInstance()->current_test_info()->name());
         std::cout << reports.join('\n').toStdString() << '\n';
     }
 }
@@ -51,10 +52,9 @@ void StageTest::open(const QString& experience, QJsonObject settings) {
     settings["cdn"] = server.address();
     settings["dataDir"] = dataFolder.path();
     host = std::make_unique<StageHost>(Options{.settings = settings, .experience = experience});
-    QObject::connect(host.get(), &StageHost::reported,
-                     [this](const QString& kind, const QString& text) {
-                         reports.append(kind + ": " + text);
-                     });
+    QObject::connect(
+        host.get(), &StageHost::reported,
+        [this](const QString& kind, const QString& text) { reports.append(kind + ": " + text); });
     host->window().requestActivate();
     waitUntil("the window", [&] { return host->window().isActive(); });
     if (!host->start()) {
@@ -63,14 +63,14 @@ void StageTest::open(const QString& experience, QJsonObject settings) {
 }
 
 void StageTest::allowCamera() {
-    tap("@ALLOW");
+    tap("Allow camera access");
     tap("Allow");
 }
 
 void StageTest::placeAndReveal() {
-    tap("@START");
-    tap("@PLACE");
-    tap("@CONTINUE");
+    tap("Start scanning");
+    tap("Place here");
+    tap("Start the experience");
     waitForReport("analytics", "ExperienceStarted");
 }
 

@@ -15,8 +15,8 @@
 namespace stage_host {
 
 /// The example host against the example server, used as a person would use it. A wait that runs out
-/// throws, which ends the test, and a failed test leaves a screenshot. An error in the runtime's log
-/// fails the test unless it has been waited for.
+/// throws, which ends the test, and a failed test leaves a screenshot. An error in the runtime's
+/// log fails the test unless it has been waited for.
 class StageTest : public testing::Test {
 protected:
     static constexpr auto kRepository = "/virtual-reality/native_ar/asset_bundles/2020/";
