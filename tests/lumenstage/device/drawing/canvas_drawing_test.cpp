@@ -1,7 +1,8 @@
 #include <QAccessible>
-
+#include <QSignalSpy>
 #include "lumenstage/device/canvas/font_typesetter.h"
 #include "lumenstage/scene/canvas/graphics.h"
+#include "lumenstage/scene/canvas/hit_test.h"
 #include "tests/lumenstage/device/drawing/drawing_test.h"
 
 namespace lumenstage {
@@ -56,6 +57,33 @@ TEST_F(CanvasDrawingTest, ShowsASpriteUprightTintedAndPartlyFilled) {
     EXPECT_THAT(colorAt(picture, {90, 700}), looksLike("#ff0000"));
     EXPECT_THAT(colorAt(picture, {90, 100}), looksLike("#008000"));
     EXPECT_THAT(colorAt(picture, {110, 100}), looksLike("black"));
+}
+
+TEST_F(CanvasDrawingTest, DrawsTurnedThingsWhereTouchesFindThemOnTheScreenAndInTheWorld) {
+    loadComponents(R"({"type": "Camera"})");
+    const std::string bar = R"({"rotation": [0, 0, 30], "scale": [1, 2, 1], "components": [
+        {"type": "LayoutRect", "anchor": [0.2, 0.6], "sizeDelta": [150, 40]}, {"type": "Image"}]})";
+    loadCanvas(bar);
+    load(R"({"position": [0.1, -1, 3], "rotation": [0, 25, 0], "scale": [0.005, 0.005, 0.005],
+        "components": [{"type": "LayoutRect", "sizeDelta": [300, 100]},
+                       {"type": "Canvas", "space": "World"}], "children": [)" + bar + "]}");
+    // Qt takes items into a 3D scene only in a frame of its own render loop.
+    QSignalSpy frames(&window, &QQuickWindow::frameSwapped);
+    draw();
+    window.update();
+    ASSERT_TRUE(frames.wait(60'000));
+    const QImage picture = draw();
+    int hits = 0;
+    int disagreements = 0;
+    for (int x = 0; x < 400; x += 10) {
+        for (int y = 0; y < 800; y += 10) {
+            const bool hit = !canvasObjectsAt(scene, Vec2(x, y) + 0.5F).empty();
+            hits += hit;
+            disagreements += hit != (colorAt(picture, {x, y}).red() > 127);
+        }
+    }
+    EXPECT_GT(hits, 240);
+    EXPECT_LE(disagreements, 8);
 }
 
 TEST_F(CanvasDrawingTest, TextIsPlainAndAsHighAsItWasMeasured) {
