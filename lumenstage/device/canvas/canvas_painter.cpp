@@ -86,9 +86,15 @@ private:
         placeNode(*carrier, canvas.transform());
         const Vec3 scale = canvas.transform().worldScale();
         carrier->setProperty("scale", QVector3D(scale.x, scale.y, 1));
+        QQuickItem& sheet = *carrier->property("sheet").value<QQuickItem*>();
+        if (!sheet.window()) {
+            // Qt 6.4 takes a sheet into the window in the first frame after a change, and misses
+            // that if the frame is a screenshot. This asks again.
+            sheet.setVisible(false);
+            sheet.setVisible(true);
+        }
         const Vec2 origin = topLeftOf(canvas.object());
-        paintTree(canvas.object(), *carrier->property("sheet").value<QQuickItem*>(),
-                  QTransform::fromTranslate(origin.x, -origin.y));
+        paintTree(canvas.object(), sheet, QTransform::fromTranslate(origin.x, -origin.y));
     }
 
     QQuickItem& paintTree(SceneObject& object, QQuickItem& parent, const QMatrix4x4& placement) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "lumenstage/scene/canvas/controls.h"
 #include "lumenstage/scene/canvas/graphics.h"
 #include "lumenstage/scene/types/component_type.h"
 
@@ -13,7 +14,8 @@ const Vec2 kTopCenter{0.5F, 1};
 void fitHeight(LayoutRect& item) {
     if (Stack* stack = findEnabled<Stack>(item.object())) {
         stack->arrange();
-    } else if (Text* text = findEnabled<Text>(item.object())) {
+    } else if (Text* text = findEnabled<Text>(item.object());
+               text && !item.object().find<Control>()) {
         item.setSizeDelta({item.sizeDelta().x, text->preferredHeight()});
     }
 }

@@ -13,8 +13,8 @@ constexpr auto namesOf(StackDirection) {
 }
 
 /// Lines up the rectangles of its active children, centred, and takes the height that they need.
-/// A text is as high as its lines and a stack as its children; any other child keeps its size
-/// delta.
+/// A text is as high as its lines and a stack as its children; a control or any other child keeps
+/// its size delta.
 class Stack : public CanvasElement {
 public:
     static void describe(ComponentType<Stack>& type);

@@ -1,5 +1,6 @@
 #include <QAccessible>
 #include <QSignalSpy>
+
 #include "lumenstage/device/canvas/font_typesetter.h"
 #include "lumenstage/scene/canvas/graphics.h"
 #include "lumenstage/scene/canvas/hit_test.h"
@@ -66,10 +67,12 @@ TEST_F(CanvasDrawingTest, DrawsTurnedThingsWhereTouchesFindThemOnTheScreenAndInT
     loadCanvas(bar);
     load(R"({"position": [0.1, -1, 3], "rotation": [0, 25, 0], "scale": [0.005, 0.005, 0.005],
         "components": [{"type": "LayoutRect", "sizeDelta": [300, 100]},
-                       {"type": "Canvas", "space": "World"}], "children": [)" + bar + "]}");
+                       {"type": "Canvas", "space": "World"}], "children": [)" +
+         bar + "]}");
     // Qt takes items into a 3D scene only in a frame of its own render loop.
     QSignalSpy frames(&window, &QQuickWindow::frameSwapped);
     draw();
+    paint();
     window.update();
     ASSERT_TRUE(frames.wait(60'000));
     const QImage picture = draw();

@@ -21,12 +21,17 @@ protected:
         window.contentItem()->setSize(window.size());
     }
 
-    /// Steps one frame and gives what the window then shows.
-    QImage draw() {
+    /// Steps one frame and brings the Qt objects up to date.
+    void paint() {
         step();
         for (const auto& painter : painters) {
             painter->paint(scene);
         }
+    }
+
+    /// The same, and gives what the window then shows.
+    QImage draw() {
+        paint();
         window.show();
         return window.grabWindow();
     }

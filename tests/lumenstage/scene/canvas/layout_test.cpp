@@ -59,7 +59,8 @@ TEST_F(LayoutTest, AStackGrowsWithItsTextAndClosesUpAroundHiddenChildren) {
       {"name": "Buttons", "components": [{"type": "Stack", "direction": "Row", "spacing": 20}],
        "children": [
         {"name": "Left", "components": [{"type": "LayoutRect", "sizeDelta": [0, 40]}]},
-        {"name": "Right", "components": [{"type": "LayoutRect", "sizeDelta": [0, 40]}]}]}]})");
+        {"name": "Right", "components": [{"type": "LayoutRect", "sizeDelta": [0, 40]},
+          {"type": "Button"}, {"type": "Text", "text": "Go"}]}]}]})");
     step();
     EXPECT_THAT(areaOf("Pane"), isArea(0, 0, 400, 95));
     EXPECT_THAT(areaOf("Title"), isArea(50, 55, 300, 30));
