@@ -1,4 +1,5 @@
 #include "puzzlehall/entry/games_module.h"
+#include "puzzlehall/entry/topics_module.h"
 #include "puzzlehall/router/routes.h"
 
 namespace {
@@ -37,6 +38,10 @@ toolkit::Future<void> replyWhenAnswered(toolkit::Future<Answer> pending, puzzleh
 puzzlehall_module* puzzlehall_main(const puzzlehall_host* host, const char* route) {
     return launch<puzzlehall::GamesModule>(host,
                                            route != nullptr ? route : puzzlehall::routes::kHome);
+}
+
+puzzlehall_module* puzzlehall_show_module(const puzzlehall_host* host) {
+    return launch<puzzlehall::TopicsModule>(host);
 }
 
 void puzzlehall_answer(puzzlehall_module* module, uint64_t call_id, puzzlehall_answer_kind kind,

@@ -23,6 +23,7 @@
 #include "puzzlehall/platform.h"
 #include "puzzlehall/presentation/framework/generic_vm.h"
 #include "puzzlehall/presentation/home/start_screen_vm.h"
+#include "puzzlehall/presentation/notifications/manage_notifications_vm.h"
 #include "puzzlehall/presentation/play/puzzle_screen_vm.h"
 #include "puzzlehall/presentation/web_games/web_view_game_vm.h"
 #include "toolkit/navigation/route_observer.h"
@@ -115,7 +116,8 @@ Future<void> initializeApp() {
     registerDataSources(database);
     registerServiceFactories();
     locator().registerLazySingleton<CrosswordChannel>([] { return make<CrosswordChannel>(); });
-    registerViewModels<GenericVM, PuzzleScreenVM, StartScreenVM, WebViewGameVM>();
+    registerViewModels<GenericVM, PuzzleScreenVM, StartScreenVM, ManageNotificationsVM,
+                       WebViewGameVM>();
     co_await startServices();
     co_await countLaunch();
     co_await startSplitTests();

@@ -3,8 +3,14 @@
 #include "puzzlehall/domain/services/analytics_service.h"
 #include "puzzlehall/locator.h"
 #include "puzzlehall/platform.h"
+#include "puzzlehall/presentation/account/account_management_screen.h"
+#include "puzzlehall/presentation/feedback/feedback_screen.h"
 #include "puzzlehall/presentation/home/start_screen.h"
+#include "puzzlehall/presentation/notifications/manage_notifications_screen.h"
+#include "puzzlehall/presentation/notifications/reminder_redirect_screen.h"
 #include "puzzlehall/presentation/play/crossword_puzzle_screen.h"
+#include "puzzlehall/presentation/settings/test_settings_screen.h"
+#include "puzzlehall/presentation/settings/test_sub_screens.h"
 #include "puzzlehall/presentation/shared/message_screen.h"
 #include "puzzlehall/presentation/web_games/web_view_game_screen.h"
 #include "puzzlehall/router/route_request.h"
@@ -34,6 +40,21 @@ Route puzzle(const RouteRequest& request) {
                        request.name);
 }
 
+template <typename ScreenType>
+std::shared_ptr<toolkit::Screen> makeScreen() {
+    return make<ScreenType>();
+}
+
+/// The screens that take no input.
+constexpr std::pair<const char*, std::shared_ptr<toolkit::Screen> (*)()> kPlainRoutes[] = {
+    {routes::kReminder, makeScreen<ReminderRedirectScreen>},
+    {routes::kManageNotifications, makeScreen<ManageNotificationsScreen>},
+    {routes::kFeedback, makeScreen<FeedbackScreen>},
+    {routes::kAccountManagement, makeScreen<AccountManagementScreen>},
+    {routes::kTestSettings, makeScreen<TestSettingsScreen>},
+    {routes::kTestViews, makeScreen<CongratsScreenTestViewScreen>},
+};
+
 Route webGame(const QString& path, const QUrl& page, const QString& gameName) {
     return Route::page(make<WebViewGameScreen>(page, gameName), path);
 }
@@ -54,6 +75,15 @@ Route AppRouter::generate(const toolkit::RouteSettings& routeSettings) {
     }
     if (path == routes::kCrossword || path == routes::kQuickCross) {
         return puzzle(request);
+    }
+    if (path == routes::kTestTags) {
+        const QStringList tags = request.arguments.textListOrEmpty();
+        return Route::page(make<TestOptionsNotificationSegmentsScreen>(tags), path);
+    }
+    for (const auto& [plainPath, maker] : kPlainRoutes) {
+        if (path == plainPath) {
+            return Route::page(maker(), path);
+        }
     }
     if (path == routes::kSudoku) {
         return webGame(path, pageOf(settings().puzzlesSite, "/sudoku"), "sudoku");

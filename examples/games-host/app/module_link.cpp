@@ -5,8 +5,6 @@
 #include <QJsonObject>
 #include <QPointer>
 
-#pragma weak puzzlehall_show_module
-
 namespace games_host {
 namespace {
 

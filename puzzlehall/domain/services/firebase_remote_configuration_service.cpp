@@ -29,7 +29,7 @@ Future<void> FirebaseRemoteConfigurationService::report() const {
 
 Future<QString> FirebaseRemoteConfigurationService::getAuthToken() const {
     const Value token = co_await hostChannel("firebaseInstallations").invoke("getAuthToken");
-    co_return token.textOr("Error: auth token not available");
+    co_return token.textOr(kNoAuthToken);
 }
 
 }  // namespace puzzlehall

@@ -10,6 +10,9 @@ namespace puzzlehall {
 /// The split tests: the remote values whose keys begin with "abtest_".
 class FirebaseRemoteConfigurationService : public SharedObject {
 public:
+    /// What `getAuthToken` gives when the host has no token.
+    static constexpr auto kNoAuthToken = "Error: auth token not available";
+
     /// Runs `LogAnalyticsEvent`, which lies in the layer above the services.
     using EventLogger = std::function<Future<void>(const QString& name, const ValueMap& params)>;
 
