@@ -21,13 +21,6 @@ protected:
             return plays.size() == 1 && matches(plays[0].toObject());
         });
     }
-
-    /// Waits for the clock to show another time than `shown`, and gives that time.
-    QString timeAfter(const QString& shown) {
-        const auto time = [this] { return find(containing("00:0")).property("text").toString(); };
-        EXPECT_TRUE(waitUntil([&] { return time() != shown; }));
-        return time();
-    }
 };
 
 TEST_F(PlayScreen, APuzzleIsSolvedWithKeysAndRevealsThroughToTheDialog) {
@@ -60,7 +53,8 @@ TEST_F(PlayScreen, AHalfSolvedPuzzleComesBackAfterARestartWithItsLettersAndTime)
     startQuickCross();
     click("Turn on timer");
     fillSquares(7);
-    timeAfter("00:00:00");
+    find(containing("00:0"));
+    ASSERT_TRUE(doesNotSee("00:00:00"));
     const QString letters = gridLetters();
     ASSERT_EQ(fireTimers(30s), 1);
     waitForCall("crossword", "gameState");
@@ -180,6 +174,30 @@ TEST_F(PlayScreen, TheCompletionDialogFollowsARegistration) {
     completeRegistration();
     EXPECT_TRUE(sees("Save your stats"));
     EXPECT_EQ(count("Wanna check your stats?"), 0);
+}
+
+TEST_F(PlayScreen, TheHomeCardSetsTheModeAndNeverTakesTheFinishFromAPlay) {
+    launch("/");
+    click("Show gameplay settings");
+    click("Expert Mode");
+    find("Show timer, don’t show mistakes");
+    setLifecycle("inactive");
+    EXPECT_TRUE(doesNotSee("Gameplay settings"));
+    EXPECT_TRUE(sees("Expert Mode"));
+    setLifecycle("resumed");
+
+    click("Start playing");
+    skipPreroll();
+    EXPECT_TRUE(sees("Turn off timer"));
+    // The home screen beneath reloads for the new player, and builds its card again.
+    click("Sign in");
+    completeSignIn();
+    waitForEvent("login_success");
+    skipPreroll();
+    click("Show reveal menu");
+    click("Puzzle");
+    EXPECT_TRUE(sees("Congrats!"));
+    EXPECT_TRUE(serverGets([](const QJsonObject& play) { return play["status"] == "completed"; }));
 }
 
 TEST_F(PlayScreen, AnUnknownPuzzleSaysSo) {
