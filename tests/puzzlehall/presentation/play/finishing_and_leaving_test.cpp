@@ -1,6 +1,5 @@
 #include "puzzlehall/presentation/play/dialogs/congrats_dialog.h"
 #include "puzzlehall/presentation/play/dialogs/save_this_game_dialog.h"
-#include "puzzlehall/router/app_router.h"
 #include "tests/puzzlehall/presentation/play/play_test.h"
 #include "toolkit/io/preference_store.h"
 
@@ -31,6 +30,10 @@ TEST_F(Finishing, StoresTheSolveAndShowsWhatTheStatisticsSay) {
     EXPECT_EQ(top<CongratsDialog>().completionTime(), "00:25");
     EXPECT_EQ(top<CongratsDialog>().message(), "New personal record!");
     EXPECT_TRUE(top<CongratsDialog>().displayRating());
+
+    await(top<CongratsDialog>().onAccountButton());
+    EXPECT_THAT(stack(), ElementsAre("/", "/crossword/puzzle", "CongratsDialogView", "/stats"));
+    goBack();
 
     goBack();
     setStatistics(9, 24, 1);
@@ -82,8 +85,8 @@ TEST_F(Finishing, TheDialogSharesRatesAndOffersAnotherOfTheSameType) {
     EXPECT_THAT(host.arguments("device", "openStoreReview"),
                 ElementsAre(ValueMap{{"androidAppId", "com.pellridge.news"},
                                      {"iOSAppId", "com.pellridge.news"}}));
-    EXPECT_THAT(stack(), ElementsAre("/", "/crossword/puzzle", testing::_));
-    EXPECT_EQ(AppRouter::currentRoute, "/archives");
+    EXPECT_THAT(stack(), ElementsAre("/", "/crossword/puzzle", "/archives"));
+    EXPECT_EQ(top<toolkit::Screen>().property("message").toString(), "quickcross");
 }
 
 TEST_F(Leaving, OnlyALoadedPlayIsSavedAndOnlyAStartedOneHoldsAnAnonymousPlayer) {

@@ -3,6 +3,7 @@
 #include "puzzlehall/data/repository/crossword_repository.h"
 #include "puzzlehall/presentation/shared/message_screen.h"
 #include "puzzlehall/router/app_router.h"
+#include "toolkit/navigation/route_observer.h"
 #include "toolkit/value/json.h"
 
 namespace puzzlehall {
@@ -26,6 +27,15 @@ Value puzzleNamedIn(const QString& query) {
     return nullptr;
 }
 
+/// Shows the argument of a route that leads away from the play, in place of that screen.
+toolkit::Route routeFor(const toolkit::RouteSettings& request) {
+    if (QStringList{"/", "/archives", "/stats"}.contains(request.name)) {
+        return toolkit::Route::page(make<MessageScreen>(request.arguments.textOr({})),
+                                    request.name);
+    }
+    return AppRouter::generate(request);
+}
+
 }  // namespace
 
 void PlayTest::SetUp() {
@@ -39,8 +49,11 @@ void PlayTest::SetUp() {
     };
     setGrid("A");
     start();
-    navigator = AppRouter::makeNavigator();
-    unawaited(navigator->push(toolkit::Route::page(make<MessageScreen>("Home"), "/")));
+    navigator = make<toolkit::Navigator>(
+        routeFor,
+        std::vector<std::shared_ptr<toolkit::NavigatorObserver>>{locate<toolkit::RouteObserver>()},
+        [] { ADD_FAILURE() << "The module was closed"; });
+    open<MessageScreen>("/");
 }
 
 PuzzleScreenVM& PlayTest::load(const QString& id) {
