@@ -22,16 +22,17 @@ double secondsOf(Work work) {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
-/// Takes the two timings in turn, so that both meet the same machine. Gives the median ratio.
+/// Takes the two timings in turn, so that both meet the same machine, and compares the best of
+/// each: other programs only ever add to a timing, and more often to the longer one.
 template <class Measured, class Baseline>
 double ratioOf(int rounds, Measured measured, Baseline baseline) {
-    std::vector<double> ratios;
-    for (int round = 0; round < rounds; ++round) {
-        const double cost = measured();
-        ratios.push_back(cost / baseline());
+    double cost = measured();
+    double base = baseline();
+    for (int round = 1; round < rounds; ++round) {
+        cost = std::min(cost, measured());
+        base = std::min(base, baseline());
     }
-    std::ranges::sort(ratios);
-    return ratios[ratios.size() / 2];
+    return cost / base;
 }
 
 /// A small piece of work for each frame: a damped spring.

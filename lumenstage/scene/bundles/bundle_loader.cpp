@@ -66,7 +66,8 @@ void BundleLoader::planDecoding(const Reader& value) {
         for (const auto& [key, member] : value.members()) {
             planDecoding(member);
         }
-    } else if (value.isText() && bundle_->files().contains(value.asText())) {
+    } else if (value.isText() && bundle_->files().contains(value.asText()) &&
+               plannedFiles_.insert(value.asText()).second) {
         const std::string& path = value.asText();
         const std::size_t cost = value.asFile()->size() * kDecodingEffort;
         if (path.ends_with(".png") || path.ends_with(".jpg") || path.ends_with(".jpeg")) {

@@ -3,6 +3,7 @@
 #include <deque>
 #include <functional>
 #include <memory>
+#include <set>
 #include <string_view>
 
 #include "lumenstage/scene/bundles/archive.h"
@@ -45,6 +46,7 @@ private:
     BundleFiles files_;
     std::shared_ptr<Bundle> bundle_;
     std::deque<Job> jobs_;
+    std::set<std::string_view> plannedFiles_;
     /// Of the current half of the work: unpacking, or all that follows it.
     std::size_t jobsDone_ = 0;
 };

@@ -54,7 +54,7 @@ private:
                      const Reader& place) {
         for (const Model::Node& node : nodes) {
             SceneObject& object = parent.addChild(create(node.name, place));
-            names_.add(object.name(), object);
+            nodeNames_.add(object.name(), object);
             object.setLayer(parent.layer());
             object.transform().setLocalPosition(node.position);
             object.transform().setLocalRotation(node.rotation);
@@ -87,7 +87,9 @@ private:
     }
 
     Scene& scene_;
-    ObjectNames names_;
+    /// A model's nodes give way to authored objects, which often have the same names.
+    ObjectNames nodeNames_;
+    ObjectNames names_{&nodeNames_};
     std::vector<std::pair<Component*, Reader>> unfilled_;
     std::size_t partCount_ = 0;
 };
@@ -103,6 +105,9 @@ void ObjectNames::add(std::string_view name, SceneObject& object) {
 
 SceneObject& ObjectNames::resolve(const Reader& name) const {
     const auto found = objects_.find(name.asText());
+    if (found == objects_.end() && fallback_) {
+        return fallback_->resolve(name);
+    }
     if (found == objects_.end()) {
         name.fail("there is no object \"" + name.asText() + "\" in this template");
     }

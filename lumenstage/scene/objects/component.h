@@ -70,20 +70,20 @@ private:
     virtual void onApplicationQuit() {}
 
     SceneObject* object_ = nullptr;
-    bool enabled_ = true;
-    bool woken_ = false;
-    bool running_ = false;
-    bool started_ = false;
-    bool retired_ = false;
-    bool updates_ = true;
-    bool updatesLate_ = true;
+    bool enabled_ : 1 = true;
+    bool woken_ : 1 = false;
+    bool running_ : 1 = false;
+    bool started_ : 1 = false;
+    bool retired_ : 1 = false;
+    bool updates_ : 1 = true;
+    bool updatesLate_ : 1 = true;
 
     // Its places in the life cycle's lists, so that it can leave them at once.
-    static constexpr std::size_t kUnlisted = ~std::size_t{0};
+    static constexpr std::uint32_t kUnlisted = ~std::uint32_t{0};
     friend class ComponentList;
-    std::size_t typeSlot_ = kUnlisted;
-    std::size_t updateSlot_ = kUnlisted;
-    std::size_t lateUpdateSlot_ = kUnlisted;
+    std::uint32_t typeSlot_ = kUnlisted;
+    std::uint32_t updateSlot_ = kUnlisted;
+    std::uint32_t lateUpdateSlot_ = kUnlisted;
 
     std::vector<TaskHandle> tasks_;
 };

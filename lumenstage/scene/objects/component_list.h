@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <vector>
 
 #include "lumenstage/scene/objects/component.h"
@@ -10,7 +11,7 @@ namespace lumenstage {
 /// constant time: each component remembers its slot, and leaves a hole until the next compact().
 class ComponentList {
 public:
-    explicit ComponentList(std::size_t Component::* slot) : slot_(slot) {}
+    explicit ComponentList(std::uint32_t Component::* slot) : slot_(slot) {}
 
     void add(Component& component) {
         component.*slot_ = components_.size();
@@ -39,6 +40,8 @@ public:
     template <class Visit>
     void forEach(Visit&& visit) const {
         for (std::size_t index = 0, count = components_.size(); index < count; ++index) {
+            // Components lie scattered over the heap, so waiting for memory is most of a walk.
+            __builtin_prefetch(components_[std::min(index + kLookAhead, count - 1)]);
             if (Component* component = components_[index]) {
                 visit(*component);
             }
@@ -58,7 +61,9 @@ public:
     }
 
 private:
-    std::size_t Component::* slot_;
+    static constexpr std::size_t kLookAhead = 16;
+
+    std::uint32_t Component::* slot_;
     std::vector<Component*> components_;
     bool hasHoles_ = false;
 };

@@ -142,9 +142,10 @@ void Lifecycle::disable(Component& component) {
 }
 
 void Lifecycle::retire(Component& component) {
-    if (std::exchange(component.retired_, true)) {
+    if (component.retired_) {
         return;
     }
+    component.retired_ = true;
     component.stopAllTasks();
     settle(component);
     if (component.woken_) {

@@ -102,6 +102,32 @@ TEST_F(BundleTest, ModelsComeInTheScenesAxes) {
     }
 }
 
+TEST_F(BundleTest, AModelsNodesCanBeNamedUnlessAnAuthoredObjectHasTheName) {
+    SceneObject& body =
+        load(R"({"name": "Body", "model": "models/fish.glb",
+        "components": [{"type": "Probe", "event": [
+            {"target": "Fin", "operation": "SetActive", "argument": false},
+            {"target": "Body", "operation": "SetActive", "argument": false}]}]})",
+             "", {{"models/fish.glb", binaryGltf()}, {"skin.png", FakePictureDecoder::file(1, 1)}});
+    body.get<Probe>().event.invoke();
+    EXPECT_FALSE(body.activeSelf() || object("Fin").activeSelf());
+    EXPECT_TRUE(body.child(0).activeSelf());
+}
+
+TEST_F(BundleTest, AFileThatIsUsedOftenIsNoSlowerToLoad) {
+    std::string children = "{}";
+    for (int count = 0; count < 100; ++count) {
+        children += R"(, {"model": "models/fish.gltf"})";
+    }
+    const std::string zip = bundleOf(R"({"name": "Shoal", "children": [)" + children + "]}",
+                                     {{"models/fish.gltf", kGltf + std::string(50'000, ' ')},
+                                      {"models/fish.bin", kTriangle},
+                                      {"skin.png", FakePictureDecoder::file(1, 1)}});
+    BundleLoader loader(scene, zip);
+    loader.advance();
+    EXPECT_TRUE(loader.isDone());
+}
+
 TEST_F(BundleTest, BadArchivesAndDescriptionsAreRefusedWithTheirPlace) {
     const std::string sound = bundleOf(R"({"name": "Root"})");
     const std::pair<std::string, std::string> cases[] = {
