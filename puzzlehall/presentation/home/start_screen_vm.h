@@ -26,6 +26,8 @@ public:
     /// The full load. A failure leaves the view model idle, with `loadFailed` set, and is passed
     /// on.
     Future<void> getStartScreenData();
+    /// Replaces the crosswords when the latest are others, or the player has got on with one.
+    Future<void> fetchDataIfNeeded();
     void onForeground();
     void widgetDidDispose();
     /// Forgets the player, who may be another one when the host shows the module again.
@@ -64,7 +66,6 @@ private:
     Future<void> load();
     Future<void> readSettings();
     Future<void> refreshSettings();
-    Future<void> fetchDataIfNeeded();
     void subscribe();
     void onStoredUserChanged(const std::optional<User>& stored);
     Future<void> reportLoginSuccess();

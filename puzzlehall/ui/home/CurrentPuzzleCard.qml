@@ -11,7 +11,7 @@ Card {
     readonly property bool playerClearsButton: column.x + play.x + play.width <= player.x
 
     implicitHeight: Math.max(player.height + padding, column.y + column.height
-                             + (playerClearsButton ? padding : player.height))
+                             + (playerClearsButton ? padding : player.height + 6))
 
     Illustration {
         anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
@@ -38,7 +38,7 @@ Card {
 
         x: root.padding
         y: root.padding
-        width: root.wide ? player.x - x : root.width - 2 * x
+        width: root.wide ? Math.min(300, player.x - x) : root.width - 2 * x
 
         CardHeading {
             text: "TODAY’S PUZZLE"
@@ -66,7 +66,7 @@ Card {
 
         PlainText {
             width: parent.width
-            bottomPadding: 8
+            bottomPadding: 4
             text: root.viewModel.today.byline
             color: Theme.darkGrey
             maximumLineCount: 4
@@ -89,7 +89,7 @@ Card {
             id: play
 
             x: Math.round((column.width - width) / 2)
-            width: Math.min(column.width, 240)
+            width: Math.min(column.width, root.wide || root.width < 400 ? 360 : 240)
             height: 48
             text: root.viewModel.today.playLabel
             size: 16

@@ -14,7 +14,7 @@ Row {
     Link {
         id: link
 
-        verticalPadding: 7
+        verticalPadding: 4
         size: 12
         weight: Font.Normal
         textColor: Theme.darkGrey

@@ -5,13 +5,12 @@ Card {
 
     signal guideClicked
 
-    implicitHeight: 116
+    implicitHeight: 124
 
     PlayerPrompt {
-        anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom }
+        anchors.centerIn: parent
         // Shrinks to fit the narrowest phones.
-        scale: Math.min(1, (root.width - 16) / width)
-        transformOrigin: Item.Bottom
+        scale: Math.min(1, (root.width - 8) / width)
         picture: SvgConstants.person_in_blue
         title: "New to crosswords?"
         lead: "Read our "

@@ -7,7 +7,11 @@ Item {
     required property string title
     required property string tip
     property string image
-    property Component content: TourPicture { path: root.image; label: root.title }
+    property Component content: TourPicture {
+        path: root.image
+        label: root.title
+        maximumWidth: root.width - 32
+    }
     property string linkText
     property bool guideOnRight: false
     property bool isLast: false

@@ -6,6 +6,7 @@ Card {
 
     required property string path
     required property string label
+    required property real maximumWidth
 
     implicitWidth: image.width + 2 * radius
     implicitHeight: image.height + 2 * radius
@@ -18,8 +19,8 @@ Card {
         id: image
 
         anchors.centerIn: parent
-        width: implicitWidth / 2
-        height: implicitHeight / 2
+        width: Math.min(implicitWidth / 2, root.maximumWidth - 2 * root.radius)
+        height: Math.round(width * implicitHeight / Math.max(1, implicitWidth))
         source: "qrc:/" + root.path
         cache: false
     }
