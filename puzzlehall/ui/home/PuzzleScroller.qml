@@ -16,6 +16,8 @@ Scroller {
         id: row
 
         Repeater {
+            id: tiles
+
             model: root.screen.viewModel.recentPuzzles
 
             PuzzleTile {
@@ -36,7 +38,7 @@ Scroller {
         }
 
         ArchivesTile {
-            width: root.tileWidth
+            width: Math.max(root.tileWidth, root.width - tiles.count * root.tileWidth)
             onClicked: root.screen.openArchive()
         }
     }

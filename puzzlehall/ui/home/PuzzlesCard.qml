@@ -35,6 +35,8 @@ Card {
     ArchivePrompt {
         anchors.bottom: parent.bottom
         x: 12
+        scale: Math.min(1, (root.width - 2 * x) / width)
+        transformOrigin: Item.BottomLeft
         onLinkClicked: root.screen.openArchive()
     }
 }

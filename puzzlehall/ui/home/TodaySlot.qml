@@ -20,7 +20,7 @@ Loader {
 
         HomeNotice {
             title: "No crosswords right now"
-            message: "Check your connection, or come back a little later."
+            message: "Check your connection, or come back later."
             onRetryClicked: root.screen.load()
         }
     }

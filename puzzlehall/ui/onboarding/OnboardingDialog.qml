@@ -60,7 +60,12 @@ Item {
                 anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom }
                 count: pages.count
                 current: pages.currentIndex
-                onDotClicked: index => pages.currentIndex = index
+                onDotClicked: index => {
+                    // A swipe that is still settling would take the page back.
+                    if (index !== pages.currentIndex)
+                        pages.cancelFlick();
+                    pages.currentIndex = index;
+                }
             }
         }
     }

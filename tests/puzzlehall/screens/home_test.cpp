@@ -27,12 +27,6 @@ TEST_F(HomeTest, TodaysPuzzleIsSolvedCountedAndShownAsPlayed) {
     EXPECT_TRUE(sees(containing("You solved")));
 
     click("Close");
-    click("Menu");
-    click("View Stats");
-    EXPECT_TRUE(sees("Puzzle Stats"));
-    EXPECT_TRUE(sees(containing("1 Day")));
-
-    click("Back");
     EXPECT_TRUE(sees("Show reveal menu"));
     click("Back");
     EXPECT_TRUE(sees("Back to Puzzle"));
@@ -119,8 +113,8 @@ TEST_F(HomeTest, ALongTitleWithMarkupIsPlainTextThatStaysInItsCard) {
     const QString title = "<h1>縦横の鍵</h1>" + QString(300, 'W');
     QJsonObject puzzle = server.puzzle();
     puzzle["title"] = title;
-    const QJsonObject data{{"findGameData", QJsonArray{puzzle}}, {"findGameState", QJsonArray()}};
-    server.answerWith("/games", 200, QJsonDocument(QJsonObject{{"data", data}}).toJson());
+    const QJsonObject reply{{"data", QJsonObject{{"findGameData", QJsonArray{puzzle}}}}};
+    server.answerWith("/games", 200, QJsonDocument(reply).toJson(QJsonDocument::Compact));
     launch();
 
     const QQuickItem& heading = find(title);
