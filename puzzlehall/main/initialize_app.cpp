@@ -25,6 +25,7 @@
 #include "puzzlehall/presentation/home/start_screen_vm.h"
 #include "puzzlehall/presentation/notifications/manage_notifications_vm.h"
 #include "puzzlehall/presentation/play/puzzle_screen_vm.h"
+#include "puzzlehall/presentation/stats/stats_screen_vm.h"
 #include "puzzlehall/presentation/web_games/web_view_game_vm.h"
 #include "toolkit/navigation/route_observer.h"
 
@@ -116,8 +117,8 @@ Future<void> initializeApp() {
     registerDataSources(database);
     registerServiceFactories();
     locator().registerLazySingleton<CrosswordChannel>([] { return make<CrosswordChannel>(); });
-    registerViewModels<GenericVM, PuzzleScreenVM, StartScreenVM, ManageNotificationsVM,
-                       WebViewGameVM>();
+    registerViewModels<GenericVM, PuzzleScreenVM, StartScreenVM, StatsScreenVM,
+                       ManageNotificationsVM, WebViewGameVM>();
     co_await startServices();
     co_await countLaunch();
     co_await startSplitTests();

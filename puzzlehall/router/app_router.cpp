@@ -12,6 +12,7 @@
 #include "puzzlehall/presentation/settings/test_settings_screen.h"
 #include "puzzlehall/presentation/settings/test_sub_screens.h"
 #include "puzzlehall/presentation/shared/message_screen.h"
+#include "puzzlehall/presentation/stats/stats_screen.h"
 #include "puzzlehall/presentation/web_games/web_view_game_screen.h"
 #include "puzzlehall/router/route_request.h"
 #include "puzzlehall/router/routes.h"
@@ -84,6 +85,10 @@ Route AppRouter::generate(const toolkit::RouteSettings& routeSettings) {
         if (path == plainPath) {
             return Route::page(maker(), path);
         }
+    }
+    if (path == routes::kStats || path == "/profile") {
+        // Analytics knows this screen by the puzzle's route name.
+        return Route::page(make<StatsScreen>(request.gameType()), routes::kCrossword);
     }
     if (path == routes::kSudoku) {
         return webGame(path, pageOf(settings().puzzlesSite, "/sudoku"), "sudoku");
