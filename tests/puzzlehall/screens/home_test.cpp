@@ -27,6 +27,11 @@ TEST_F(HomeTest, TodaysPuzzleIsSolvedCountedAndShownAsPlayed) {
     EXPECT_TRUE(sees(containing("You solved")));
 
     click("Close");
+    click("Menu");
+    click("View Stats");
+    EXPECT_TRUE(sees("Puzzles Solved: 1"));
+
+    click("Back");
     EXPECT_TRUE(sees("Show reveal menu"));
     click("Back");
     EXPECT_TRUE(sees("Back to Puzzle"));
@@ -82,6 +87,16 @@ TEST_F(HomeTest, TheFooterLeadsToTheLegalPagesAndTheConsentCentre) {
               server.settings()["legalSite"].toString() + "/crossword-terms/");
     click("Do Not Sell My Info/Cookie Policy");
     waitForCall("sdk/consent", "showPreferenceCenter");
+}
+
+TEST_F(HomeTest, TodaysIllustrationLeadsToTheDeveloperSettingsOfATestBuild) {
+    options.platform = "ios";
+    launch();
+    EXPECT_TRUE(sees("Pellridge Crossword v. 402"));
+    click(nth(0, "Crosswords Player"));
+    EXPECT_TRUE(doesNotSee("TODAY’S PUZZLE"));
+    click("Back");
+    EXPECT_TRUE(sees("TODAY’S PUZZLE"));
 }
 
 TEST_F(HomeTest, WithoutANetworkANoteStandsInForTodayUntilARetry) {

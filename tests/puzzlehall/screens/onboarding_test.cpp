@@ -57,7 +57,15 @@ TEST_F(OnboardingTest, TheTourStaysUnderThePuzzleAndOnlyDecliningEndsTheInvitati
     launch();
     click("Let’s Go!");
     EXPECT_EQ(find("Tour").width(), 600);
+    const QQuickItem& animation = *find("Picture: Casual and Expert Modes").childItems().last();
+    for (const int frame : {1, 0}) {
+        EXPECT_TRUE(waitUntil([&] { return animation.property("currentFrame") == frame; }));
+    }
     click("Page 6");
+    ASSERT_TRUE(sees("Read more"));
+    ASSERT_TRUE(doesNotSee("Puzzle Archive"));
+    resize(700, 800);
+    EXPECT_EQ(find("Tour").width(), 420);
     ASSERT_TRUE(sees("Read more"));
     click("Start playing");
     waitForCall("analytics", "puzzleTutorialComplete");
