@@ -21,6 +21,7 @@
 #include "puzzlehall/domain/usecase/user/account.h"
 #include "puzzlehall/locator.h"
 #include "puzzlehall/platform.h"
+#include "puzzlehall/presentation/archive/archives_vm.h"
 #include "puzzlehall/presentation/framework/generic_vm.h"
 #include "puzzlehall/presentation/home/start_screen_vm.h"
 #include "puzzlehall/presentation/notifications/manage_notifications_vm.h"
@@ -117,7 +118,7 @@ Future<void> initializeApp() {
     registerDataSources(database);
     registerServiceFactories();
     locator().registerLazySingleton<CrosswordChannel>([] { return make<CrosswordChannel>(); });
-    registerViewModels<GenericVM, PuzzleScreenVM, StartScreenVM, StatsScreenVM,
+    registerViewModels<ArchivesVM, GenericVM, PuzzleScreenVM, StartScreenVM, StatsScreenVM,
                        ManageNotificationsVM, WebViewGameVM>();
     co_await startServices();
     co_await countLaunch();

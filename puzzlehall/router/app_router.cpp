@@ -3,6 +3,7 @@
 #include "puzzlehall/domain/services/analytics_service.h"
 #include "puzzlehall/locator.h"
 #include "puzzlehall/platform.h"
+#include "puzzlehall/presentation/archive/archive_screen.h"
 #include "puzzlehall/presentation/account/account_management_screen.h"
 #include "puzzlehall/presentation/feedback/feedback_screen.h"
 #include "puzzlehall/presentation/home/start_screen.h"
@@ -73,6 +74,9 @@ Route AppRouter::generate(const toolkit::RouteSettings& routeSettings) {
 
     if (path == routes::kHome || path == "/crossword") {
         return home(request.action());
+    }
+    if (path == routes::kArchives) {
+        return Route::page(make<ArchiveScreen>(request.gameType()), path);
     }
     if (path == routes::kCrossword || path == routes::kQuickCross) {
         return puzzle(request);

@@ -52,6 +52,14 @@ TEST_F(StatsTest, WithoutAServerShowsDashesAndNoDate) {
     EXPECT_EQ(count(containing("Playing since")), 0);
 }
 
+TEST_F(StatsTest, ThePlayerCanSignOutFromHere) {
+    launch("/stats");
+    EXPECT_TRUE(sees("Ada Quill"));
+    click("Menu");
+    click("Sign Out");
+    EXPECT_TRUE(sees("Sign in"));
+}
+
 TEST_F(StatsTest, TheFiguresShareOneRowOnlyInAWideWindow) {
     launch("/stats");
     for (const int width : {390, 700, 1000, 1001}) {
