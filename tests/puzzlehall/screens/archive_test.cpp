@@ -39,8 +39,10 @@ protected:
         std::map<std::pair<qreal, qreal>, int> agesByPlace;
         EXPECT_TRUE(waitUntil([&] {
             waitForFrame();
-            for (QQuickItem* item : matchesOf(containing(", Marian Voss"), *window().contentItem())) {
-                QQuickItem* delegate = item->property("index").isValid() ? item : item->parentItem();
+            for (QQuickItem* item :
+                 matchesOf(containing(", Marian Voss"), *window().contentItem())) {
+                QQuickItem* delegate =
+                    item->property("index").isValid() ? item : item->parentItem();
                 const QDate date =
                     QDate::fromString(item->property("text").toString().left(10), Qt::ISODate);
                 agesByPlace[{delegate->y(), delegate->x()}] = static_cast<int>(date.daysTo(today));
