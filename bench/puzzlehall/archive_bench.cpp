@@ -114,11 +114,12 @@ int main(int argc, char** argv) {
     games_host::prepareProcess();
     const QGuiApplication application(argc, argv);
 
-    // The short list is measured on both sides of the long one, against a drift in the load.
+    // The short list is measured on both sides of the long one, and its better time counts: neither
+    // warming up nor a drift in the load can then flatter the ratio.
     const double before = frameTimeWith(25);
     const double many = frameTimeWith(2000);
     const double after = frameTimeWith(25);
     std::fprintf(stderr, "ms a frame: %.2f and %.2f with 25 rows, %.2f with 2000\n", before, after,
                  many);
-    std::printf("archive_scroll %.2f 1.2\n", 2 * many / (before + after));
+    std::printf("archive_scroll %.2f 1.2\n", many / std::min(before, after));
 }
