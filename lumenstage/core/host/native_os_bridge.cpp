@@ -18,7 +18,7 @@ void nativeOSBridgeScript::ReadyForDesignation(Scene& scene) {
         scene.platform().hostClasses.callStatic(
             "com.brenlow.native_ar.ConfigurableScenicPlayerActivity", "scenicReady");
         scene.log().info("Attempted to send Java call");
-    } catch (const std::runtime_error&) {
+    } catch (const std::exception&) {
         scene.log().info("Can't find Java method scenicReady()!");
     }
 }

@@ -95,10 +95,15 @@ void ModelMover::update() {
 }
 
 ModelMover::TouchState ModelMover::stateFor(std::span<const Touch> touches) const {
-    if (touches.empty() || (state_ == TouchState::NoTouch && !isUnder(focusOf(touches)))) {
+    if (touches.empty() || (state_ == TouchState::NoTouch && !isGrabbedBy(touches))) {
         return TouchState::NoTouch;
     }
     return touches.size() == 1 ? TouchState::OneTouch : TouchState::TwoTouch;
+}
+
+bool ModelMover::isGrabbedBy(std::span<const Touch> touches) const {
+    // The first finger stands for the primary mouse button, which grabs whatever else is down.
+    return isUnder(touches[0].position) || (touches.size() > 1 && isUnder(focusOf(touches)));
 }
 
 bool ModelMover::isUnder(Vec2 screenPoint) const {

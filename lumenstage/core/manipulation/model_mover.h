@@ -48,6 +48,7 @@ private:
     void update() override;
 
     TouchState stateFor(std::span<const Touch> touches) const;
+    bool isGrabbedBy(std::span<const Touch> touches) const;
     bool isUnder(Vec2 screenPoint) const;
     void beginGesture(Vec2 screenPoint);
     void beginPinch(Vec2 difference);

@@ -35,7 +35,7 @@ bool AndroidPermissionManager::IsPermissionGranted(Scene& scene, PermissionType 
 void AndroidPermissionManager::OpenPermissionSettings(Scene& scene) {
     try {
         scene.platform().permissions.openSettingsPage();
-    } catch (const std::runtime_error& error) {
+    } catch (const std::exception& error) {
         scene.log().error(error.what());
     }
 }

@@ -85,6 +85,12 @@ TEST_F(ModelMoverTest, APinchTurnsAndScalesWithinLimitsAndEndsAsADrag) {
     EXPECT_THAT(pose.forward(), isNear(kRight));
 }
 
+TEST_F(ModelMoverTest, APinchAlsoBeginsWithOnlyItsFirstFingerOnTheModel) {
+    touch(Began, {{200, 400}, {200, 600}});
+    touch(Moved, {{200, 350}, {200, 650}});
+    EXPECT_THAT(pose.localScale(), isNear(Vec3(1.5F)));
+}
+
 TEST_F(ModelMoverTest, APinchFromOnePointBeginsWhenTheFingersPart) {
     touch(Began, {{200, 400}, {200, 400}});
     touch(Moved, {{200, 420}, {200, 380}});
