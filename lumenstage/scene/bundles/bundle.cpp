@@ -105,6 +105,10 @@ std::shared_ptr<Asset> Bundle::asset(const AssetKey& key, const Reader& referenc
 }
 
 void Bundle::chargeMemory(std::size_t bytes) {
+    // A template has paid through its trial copy; the copies that are spawned later come and go.
+    if (loadingDepth_ == 0) {
+        return;
+    }
     if (bytes > kMostDecodedBytes - decodedBytes_) {
         throw SceneError("the bundle's pictures, models and animators are too large together");
     }

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "lumenstage/scene/bundles/object_names.h"
 #include "lumenstage/scene/drawing/renderers.h"
 #include "lumenstage/scene/models/model.h"
 #include "lumenstage/scene/scene.h"
@@ -95,27 +96,6 @@ private:
 };
 
 }  // namespace
-
-void ObjectNames::add(std::string_view name, SceneObject& object) {
-    const auto [entry, isNew] = objects_.emplace(name, &object);
-    if (!isNew) {
-        entry->second = nullptr;
-    }
-}
-
-SceneObject& ObjectNames::resolve(const Reader& name) const {
-    const auto found = objects_.find(name.asText());
-    if (found == objects_.end() && fallback_) {
-        return fallback_->resolve(name);
-    }
-    if (found == objects_.end()) {
-        name.fail("there is no object \"" + name.asText() + "\" in this template");
-    }
-    if (!found->second) {
-        name.fail("several objects are named \"" + name.asText() + "\"; give this one an \"id\"");
-    }
-    return *found->second;
-}
 
 std::unique_ptr<SceneObject> buildObject(const Reader& definition) {
     return Builder(definition.scene()).build(definition);

@@ -7,7 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "lumenstage/scene/bundles/bundle.h"
-#include "lumenstage/scene/bundles/object_builder.h"
+#include "lumenstage/scene/bundles/object_names.h"
 #include "lumenstage/scene/types/type_info.h"
 
 namespace lumenstage {

@@ -86,6 +86,31 @@ TEST_F(BundleTest, EachCopyRefersToItsOwnPartsAndSharesTheAssets) {
     EXPECT_EQ(material->color, Color(1, 0, 0, 1));
 }
 
+TEST_F(BundleTest, EveryObjectOfALargeTemplateIsFoundByItsName) {
+    constexpr int kCount = 300;
+    std::string children;
+    for (int index = 0; index < kCount; ++index) {
+        children += R"({"name": ")" + std::to_string(index) + R"(", "components": [{"type": "Probe",
+            "event": [{"operation": "SetActive", "argument": false, "target": ")" +
+                    std::to_string(kCount - 1 - index) + "\"}]}]},";
+    }
+    const SceneObject& crowd = load(R"({"children": [)" + children + "{}]}");
+    for (int index = 0; index < kCount; ++index) {
+        crowd.child(index).get<Probe>().event.invoke();
+        ASSERT_FALSE(crowd.child(kCount - 1 - index).activeSelf()) << index;
+    }
+}
+
+TEST_F(BundleTest, SpawningDoesNotUseUpTheBundlesMemoryAllowance) {
+    const std::string animator = R"({"type": "Animator", "controller": {"states": [{"name": ")" +
+                                 std::string(1 << 20, 'x') + "\"}]}}";
+    const auto bundle = BundleLoader::load(
+        scene, bundleOf(R"({"name": "Marker", "components": [)" + animator + "]}"));
+    for (int copy = 0; copy < 600; ++copy) {
+        ASSERT_NO_THROW(bundle->loadTemplate(0)->build()) << copy;
+    }
+}
+
 TEST_F(BundleTest, ModelsComeInTheScenesAxes) {
     for (const std::string& gltf : {kGltf, binaryGltf()}) {
         const auto bundle = BundleLoader::load(scene, withModel(gltf));
