@@ -3,6 +3,7 @@ import configuration from './configuration.js';
 import contentApi from './content-api.js';
 import experiences from './experiences.js';
 import feedback from './feedback.js';
+import feeds from './feeds.js';
 import legal from './legal.js';
 import logos from './logos.js';
 import print from './print.js';
@@ -20,6 +21,7 @@ export const routes = [
   ...contentApi,
   ...experiences,
   ...feedback,
+  ...feeds,
   ...legal,
   ...logos,
   ...print,

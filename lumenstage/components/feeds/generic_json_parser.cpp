@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "lumenstage/components/toast/scenic_toast.h"
+#include "lumenstage/scene/platform/application.h"
 #include "lumenstage/scene/platform/http.h"
 #include "lumenstage/scene/types/component_type.h"
 #include "lumenstage/utilities/thread_tools.h"
@@ -39,7 +40,8 @@ void GenericJSONParser::GetFormattedData(DocumentCallback callback) {
 }
 
 Task GenericJSONParser::downloadAndParse() {
-    auto request = platform().http.get(fileURL, kTextDownloadLimit);
+    const std::string& contentHost = platform().application.facts().contentHost;
+    auto request = platform().http.get(fileURL.starts_with('/') ? contentHost + fileURL : fileURL, kTextDownloadLimit);
     co_await waitUntil([&] { return request->isDone(); });
 
     if (!request->hasFailed()) {

@@ -32,6 +32,7 @@ public:
     /// Null until the first parse has finished.
     const std::shared_ptr<const FeedNode>& FormattedData() const { return document_; }
 
+    /// A whole address, or a path on the content delivery host that begins with a slash.
     std::string fileURL;
 
 private:

@@ -37,10 +37,10 @@ TEST_F(BindingsTest, TextShowsItsDefaultUntilTheFeedArrivesAndFollowsANewAddress
     deliver(R"({"count": 12})");
     EXPECT_EQ(shown("Count"), "12");
 
-    parser().ChangeURL("https://data.example/other");
+    parser().ChangeURL("/other");
     EXPECT_EQ(platform.http.exchanges.size(), 1);
     parser().UpdateData();
-    deliver(R"({"other": 1})", "https://data.example/other");
+    deliver(R"({"other": 1})", "https://cdn.example/other");
     filler.FillData();
     EXPECT_EQ(shown("Count"), "n/a");
 }
