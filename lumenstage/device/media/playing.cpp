@@ -29,6 +29,9 @@ Playing::Playing(Log& log, std::string subject) {
 
 void Playing::start(const QUrl& file) {
     player_.setSource(file);
+    // At once: news of the loading takes dozens of turns of the event loop to come through, which
+    // is seconds while frames are slow.
+    applySpeed();
 }
 
 void Playing::setLooping(bool looping) {
@@ -42,14 +45,16 @@ void Playing::setSpeed(float speed) {
 }
 
 void Playing::applySpeed() {
-    if (!loaded_ || isOver()) {
+    if (player_.source().isEmpty() || isOver()) {
         return;
     }
-    if (speed_ > 0) {
-        player_.play();
-        player_.setPlaybackRate(speed_);
-    } else {
+    if (speed_ <= 0) {
         player_.pause();
+        return;
+    }
+    player_.play();
+    if (loaded_) {
+        player_.setPlaybackRate(speed_);
     }
 }
 
