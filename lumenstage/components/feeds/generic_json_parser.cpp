@@ -41,7 +41,8 @@ void GenericJSONParser::GetFormattedData(DocumentCallback callback) {
 
 Task GenericJSONParser::downloadAndParse() {
     const std::string& contentHost = platform().application.facts().contentHost;
-    auto request = platform().http.get(fileURL.starts_with('/') ? contentHost + fileURL : fileURL, kTextDownloadLimit);
+    auto request = platform().http.get(fileURL.starts_with('/') ? contentHost + fileURL : fileURL,
+                                       kTextDownloadLimit);
     co_await waitUntil([&] { return request->isDone(); });
 
     if (!request->hasFailed()) {
