@@ -32,7 +32,7 @@ View3D {
         eulerRotation: Qt.vector3d(-55, -35, 0)
         color: "#fff3e0"
         ambientColor: room.simulator.lit ? "#b4b2b4" : "#1c2030"
-        brightness: room.simulator.lit ? 0.62 : 0
+        brightness: room.simulator.lit ? 0.62 : 0.02
     }
 
     Walls {}

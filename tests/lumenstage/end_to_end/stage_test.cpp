@@ -18,14 +18,20 @@ constexpr int kPatienceMilliseconds = 90'000;
 
 using Matches = std::function<bool(const QAccessibleInterface&)>;
 
-/// The topmost item that matches and is neither hidden nor fading.
-QQuickItem* findInSight(QQuickItem& item, const Matches& matches) {
-    if (!item.isVisible() || item.opacity() < 0.99) {
+Matches saying(const QString& text) {
+    return [text](const QAccessibleInterface& item) {
+        return item.text(QAccessible::Name).contains(text);
+    };
+}
+
+/// The topmost item that matches and is not hidden; by default, not fading either.
+QQuickItem* findInSight(QQuickItem& item, const Matches& matches, double leastOpacity = 0.99) {
+    if (!item.isVisible() || item.opacity() < leastOpacity) {
         return nullptr;
     }
     const QList<QQuickItem*> children = item.childItems();
     for (auto child = children.rbegin(); child != children.rend(); ++child) {
-        if (QQuickItem* found = findInSight(**child, matches)) {
+        if (QQuickItem* found = findInSight(**child, matches, leastOpacity)) {
             return found;
         }
     }
@@ -65,13 +71,17 @@ void StageTest::open(const QString& experience, QJsonObject settings) {
 void StageTest::allowCamera() {
     tap("Allow camera access");
     tap("Allow");
+    waitToLose(kWelcome);
 }
 
 void StageTest::placeAndReveal() {
+    waitToSee("Start scanning");
+    waitToLose(kWelcome);
     tap("Start scanning");
     tap("Place here");
     tap("Start the experience");
     waitForReport("analytics", "ExperienceStarted");
+    waitToLose("Start the experience");
 }
 
 void StageTest::waitUntil(const std::string& what, const std::function<bool()>& condition) {
@@ -103,13 +113,17 @@ std::vector<std::string> StageTest::sections() const {
 }
 
 bool StageTest::shows(const QString& text) {
-    return findInSight(*host->window().contentItem(), [&](const QAccessibleInterface& item) {
-        return item.text(QAccessible::Name).contains(text);
-    });
+    return findInSight(*host->window().contentItem(), saying(text));
 }
 
 void StageTest::waitToSee(const QString& text) {
     waitUntil("the text " + text.toStdString(), [&] { return shows(text); });
+}
+
+void StageTest::waitToLose(const QString& text) {
+    waitUntil("the end of the text " + text.toStdString(), [&] {
+        return !findInSight(*host->window().contentItem(), saying(text), 0.01);
+    });
 }
 
 void StageTest::tap(const QString& name) {

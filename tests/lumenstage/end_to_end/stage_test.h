@@ -19,14 +19,17 @@ namespace stage_host {
 /// log fails the test unless it has been waited for.
 class StageTest : public testing::Test {
 protected:
+    /// On the screen that covers everything until the camera or the experience shows.
+    static constexpr auto kWelcome = "Step into the story";
     static constexpr auto kRepository = "/virtual-reality/native_ar/asset_bundles/2020/";
 
     void TearDown() override;
 
     /// `settings` are added to those of the server.
     void open(const QString& experience, QJsonObject settings = {});
-    /// From the permission panel to the revealed experience.
+    /// From the permission panel to the camera's image.
     void allowCamera();
+    /// From there until the instructions have left the experience in view.
     void placeAndReveal();
 
     static void waitUntil(const std::string& what, const std::function<bool()>& condition);
@@ -38,6 +41,8 @@ protected:
     /// Whether something in plain sight has an accessible name that contains the text.
     bool shows(const QString& text);
     void waitToSee(const QString& text);
+    /// Waits until the text has faded out altogether.
+    void waitToLose(const QString& text);
     /// Waits for the button of that name to come to rest, and taps it.
     void tap(const QString& name);
     /// Presses, moves and holds until `done`; Shift makes it a pinch.

@@ -58,14 +58,13 @@ TEST_F(StartUpTest, AnArExperienceIsPlacedRevealedAndThenDraggedTurnedAndScaled)
     waitToSee("Don’t allow");
     screenshot("2-prompt");
     tap("Allow");
+    waitToLose(kWelcome);
     waitToSee("point your camera at a table");
     screenshot("3-advice");
 
-    QTest::keyClick(&host->window(), Qt::Key_L);
     tap("Start scanning");
-    waitToSee("More light needed");
-    screenshot("4-too-dark");
-    QTest::keyClick(&host->window(), Qt::Key_L);
+    waitToLose("Start scanning");
+    screenshot("4-scanning");
     waitToSee("Place here");
     screenshot("5-aiming");
     tap("Place here");
@@ -74,6 +73,7 @@ TEST_F(StartUpTest, AnArExperienceIsPlacedRevealedAndThenDraggedTurnedAndScaled)
     EXPECT_EQ(tower().size, 0);
 
     tap("Start the experience");
+    waitToLose("Start the experience");
     waitToSee("The last keeper’s light");
     screenshot("7-revealed");
     EXPECT_THAT(sections(), ElementsAre("Startup", "StartBundleDownload", "BundleDownloadCompleted",
@@ -97,6 +97,7 @@ TEST_F(StartUpTest, AnArExperienceIsPlacedRevealedAndThenDraggedTurnedAndScaled)
 TEST_F(StartUpTest, AnExperienceThatIsNotArShowsWithoutCameraOrPlacing) {
     open("saturn");
     waitToSee("lighter than water");
+    waitToLose(kWelcome);
     screenshot("not-ar");
     tap("Rings");
     waitToSee("pieces of ice");
@@ -123,6 +124,18 @@ TEST_F(StartUpTest, ARefusedCameraLeadsToTheSettingsPageAndNoFurtherUntilAllowed
     tap("Try again");
     waitToSee("Start scanning");
     EXPECT_TRUE(host->simulator().isRunning());
+}
+
+TEST_F(StartUpTest, ScanningInTheDarkAsksForLightAndGoesOnWithIt) {
+    open("lighthouse");
+    allowCamera();
+    QTest::keyClick(&host->window(), Qt::Key_L);
+    tap("Start scanning");
+    waitToSee("More light needed");
+    screenshot("too-dark");
+
+    QTest::keyClick(&host->window(), Qt::Key_L);
+    waitToSee("Place here");
 }
 
 TEST_F(StartUpTest, AFailedDownloadIsLoggedOnceAndTheUserCanStillLeave) {
