@@ -64,6 +64,8 @@ StageHost::StageHost(Options options) : options_(std::move(options)) {
 
 StageHost::~StageHost() {
     stop();
+    // The room must not be destroyed while the render thread is drawing it.
+    view_.hide();
 }
 
 bool StageHost::start() {

@@ -10,6 +10,7 @@
 #include <QQmlExtensionPlugin>
 #include <QQuick3DTextureData>
 #include <QQuickItem>
+#include <QQuickWindow>
 
 #include "lumenstage/device/render/mesh_geometry.h"
 #include "lumenstage/scene/assets/material.h"
@@ -76,6 +77,11 @@ Stage::Stage(QQuickItem& host)
 
 Stage::~Stage() {
     setCameraImage(nullptr);
+    // A View3D frees its nodes as it is destroyed, even if the render thread is drawing them. This
+    // call returns only once that thread has finished its frame.
+    if (QQuickWindow* window = view_->window()) {
+        window->releaseResources();
+    }
 }
 
 QObject& Stage::world() const {

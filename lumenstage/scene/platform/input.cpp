@@ -27,6 +27,9 @@ void Input::beginFrame() {
         touch.delta = {};
     }
 
+    if (std::exchange(restsNextFrame_, false)) {
+        return;
+    }
     auto waiting = reportedTouches_.begin();
     while (waiting != reportedTouches_.end() && apply(*waiting)) {
         ++waiting;
@@ -35,6 +38,11 @@ void Input::beginFrame() {
 }
 
 bool Input::apply(const Touch& event) {
+    if (event.phase == TouchPhase::Began && std::ranges::any_of(touches_, &Touch::isOver)) {
+        // Without a frame in between, the new finger would seem to carry on the old one's gesture.
+        restsNextFrame_ = true;
+        return false;
+    }
     const auto touch = std::ranges::find(touches_, event.id, &Touch::id);
     if (touch == touches_.end()) {
         if (event.phase == TouchPhase::Began) {

@@ -60,6 +60,7 @@ TEST_F(StartUpTest, AnArExperienceIsPlacedRevealedAndThenDraggedTurnedAndScaled)
     tap("Allow");
     waitToLose(kWelcome);
     waitToSee("point your camera at a table");
+QTest::qWait(4000); //TMP
     screenshot("3-advice");
 
     tap("Start scanning");
@@ -91,6 +92,7 @@ TEST_F(StartUpTest, AnArExperienceIsPlacedRevealedAndThenDraggedTurnedAndScaled)
     drag(grip, grip - QPoint(140, 0), Qt::ShiftModifier, [&] { return pinesBesideTower() > 5; });
     drag(grip, grip + QPoint(35, 0), Qt::ShiftModifier,
          [&] { return tower().size > 2 * placed.size; });
+    EXPECT_GT(pinesBesideTower(), 5);
     screenshot("8-moved");
 }
 
