@@ -60,7 +60,6 @@ TEST_F(StartUpTest, AnArExperienceIsPlacedRevealedAndThenDraggedTurnedAndScaled)
     tap("Allow");
     waitToLose(kWelcome);
     waitToSee("point your camera at a table");
-QTest::qWait(4000); //TMP
     screenshot("3-advice");
 
     tap("Start scanning");
@@ -159,6 +158,19 @@ TEST_F(StartUpTest, AFailedDownloadIsLoggedOnceAndTheUserCanStillLeave) {
     waitForReport("analytics", "Returned during download");
     EXPECT_THAT(sections(), ElementsAre("Startup", "StartBundleDownload"));
     EXPECT_EQ(server.requests(bundle).size(), 1);
+}
+
+TEST_F(StartUpTest, CanBeStoppedWhileTheRenderThreadPreparesAnExperience) {
+    open("saturn");
+    waitToSee("lighter than water");
+
+    int framesBegun = 0;
+    const QObject listener;
+    QObject::connect(&host->window(), &QQuickWindow::afterAnimating, &listener, [&] { ++framesBegun; });
+    waitUntil("a frame", [&] { return framesBegun > 0; });
+    host->stop();
+
+    EXPECT_EQ(picture().pixelColor(host->window().width() / 2, 350), Qt::black);
 }
 
 TEST_F(StartUpTest, StartsAfreshAfterTheBackKeyHasEndedIt) {
