@@ -70,6 +70,12 @@ void ModelMover::update() {
         currentCamera_ = Camera::first(scene());
     }
     const std::span<const Touch> touches = platform().input.touches();
+    // When frames are long, a gesture can begin with no empty frame since the last one.
+    const auto isNew = [](const Touch& touch) { return touch.phase == TouchPhase::Began; };
+    if (state_ != TouchState::NoTouch && !touches.empty() && std::ranges::all_of(touches, isNew)) {
+        state_ = TouchState::NoTouch;
+        setManipulating(false);
+    }
     const TouchState next = stateFor(touches);
     const bool newlyChanged = std::exchange(state_, next) != next;
 

@@ -27,9 +27,6 @@ void Input::beginFrame() {
         touch.delta = {};
     }
 
-    if (std::exchange(restsNextFrame_, false)) {
-        return;
-    }
     auto waiting = reportedTouches_.begin();
     while (waiting != reportedTouches_.end() && apply(*waiting)) {
         ++waiting;
@@ -39,8 +36,7 @@ void Input::beginFrame() {
 
 bool Input::apply(const Touch& event) {
     if (event.phase == TouchPhase::Began && std::ranges::any_of(touches_, &Touch::isOver)) {
-        // Without a frame in between, the new finger would seem to carry on the old one's gesture.
-        restsNextFrame_ = true;
+        // In one frame, two taps in a row would look like two fingers at once.
         return false;
     }
     const auto touch = std::ranges::find(touches_, event.id, &Touch::id);

@@ -51,7 +51,6 @@ private:
     std::vector<Touch> reportedTouches_;
     std::vector<std::string> keys_;
     std::vector<std::string> reportedKeys_;
-    bool restsNextFrame_ = false;
 };
 
 }  // namespace lumenstage

@@ -28,18 +28,18 @@ TEST(Input, AGestureQuickerThanAFrameStillShowsEveryPhase) {
                                   std::tuple(Ended, 30, 0)));
 }
 
-TEST(Input, AFingerThatFollowsAnotherWithinAFrameComesAfterAnEmptyOne) {
+TEST(Input, AFingerThatFollowsAnotherWithinAFrameWaitsForTheNext) {
     Input input;
     input.reportTouch(1, Began, {});
     input.reportTouch(1, Ended, {});
     input.reportTouch(2, Began, {});
 
     std::vector<std::size_t> fingers;
-    for (int frame = 0; frame < 4; ++frame) {
+    for (int frame = 0; frame < 3; ++frame) {
         input.beginFrame();
         fingers.push_back(input.touches().size());
     }
-    EXPECT_THAT(fingers, ElementsAre(1, 1, 0, 1));
+    EXPECT_THAT(fingers, ElementsAre(1, 1, 1));
 }
 
 TEST(Input, AKeyIsDownForOneFrameAndAFingerUntilItLifts) {
