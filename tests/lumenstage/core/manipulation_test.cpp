@@ -46,6 +46,16 @@ TEST_F(ModelMoverTest, ADragKeepsItsGripAndGoesOnPastThePlanesEdge) {
     EXPECT_FALSE(isManipulating());
 }
 
+TEST_F(ModelMoverTest, APinchInTheFrameAfterAnotherStartsFromWhereThatEnded) {
+    touch(Began, {{300, 400}, {100, 400}});
+    touch(Moved, {{200, 300}, {200, 500}});
+    platform.input.reportTouch(0, Ended, {200, 300});
+    platform.input.reportTouch(1, Ended, {200, 500});
+    step();
+    touch(Began, {{300, 400}, {100, 400}});
+    EXPECT_THAT(pose.forward(), isNear(kRight));
+}
+
 TEST_F(ModelMoverTest, NothingMovesWithoutAHitAPlaneOrPermission) {
     const auto dragFrom = [this](Vec2 from) {
         touch(Began, {from});

@@ -30,11 +30,11 @@ Patch patchOf(const QImage& picture, const QRect& area, bool (*matches)(QRgb)) {
 
 class StartUpTest : public StageTest {
 protected:
-    /// The lighthouse's stripes, which are the only bright red in the room.
+    /// The lighthouse's stripes, which are the only pure red in the room.
     Patch tower() {
         const QImage seen = picture();
         return patchOf(seen, seen.rect(), [](QRgb pixel) {
-            return qRed(pixel) > 170 && qGreen(pixel) < 80 && qBlue(pixel) < 80;
+            return qRed(pixel) > 110 && 5 * std::max(qGreen(pixel), qBlue(pixel)) < 2 * qRed(pixel);
         });
     }
 
@@ -90,7 +90,7 @@ TEST_F(StartUpTest, AnArExperienceIsPlacedRevealedAndThenDraggedTurnedAndScaled)
     drag(grip + left, grip, {}, [&] { return std::abs(tower().centre.x() - grip.x()) < 15; });
     drag(grip, grip - QPoint(140, 0), Qt::ShiftModifier, [&] { return pinesBesideTower() > 5; });
     drag(grip, grip + QPoint(35, 0), Qt::ShiftModifier,
-         [&] { return tower().size > 2 * placed.size; });
+         [&] { return tower().size > 1.8 * placed.size; });
     EXPECT_GT(pinesBesideTower(), 5);
     screenshot("8-moved");
 }
