@@ -33,8 +33,8 @@ void exitWithScreenshot(StageHost& host, const QString& path) {
 }  // namespace
 
 int main(int argc, char* argv[]) try {
+    const stage_host::Options options = stage_host::parseOptions(argc, argv);
     const QGuiApplication application(argc, argv);
-    const stage_host::Options options = stage_host::parseOptions(QCoreApplication::arguments());
 
     StageHost host(options);
     QObject::connect(&host, &StageHost::reported, [](const QString& kind, const QString& text) {

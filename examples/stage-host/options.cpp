@@ -38,7 +38,8 @@ QSize readSize(const QString& text) {
 
 }  // namespace
 
-Options parseOptions(const QStringList& arguments) {
+Options parseOptions(int argc, char** argv) {
+    const QCoreApplication application(argc, argv);
     Options options;
     QCommandLineParser parser;
     parser.setApplicationDescription(kDescription);
@@ -51,7 +52,7 @@ Options parseOptions(const QStringList& arguments) {
         {"experience", "The experience to show, by its name in the manifest (default: lighthouse).",
          "NAME", options.experience},
     });
-    parser.process(arguments);
+    parser.process(application);
 
     if (parser.isSet("settings")) {
         options.settings = readSettings(parser.value("settings"));

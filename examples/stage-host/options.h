@@ -2,7 +2,7 @@
 
 #include <QJsonObject>
 #include <QSize>
-#include <QStringList>
+#include <QString>
 
 namespace stage_host {
 
@@ -15,7 +15,8 @@ struct Options {
     QString screenshot;
 };
 
-/// Exits after --help. Throws std::invalid_argument for a value that cannot be used.
-Options parseOptions(const QStringList& arguments);
+/// Needs no display, and must come before the application object is made. Exits after --help.
+/// Throws std::invalid_argument for a value that cannot be used.
+Options parseOptions(int argc, char** argv);
 
 }  // namespace stage_host

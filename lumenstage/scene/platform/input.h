@@ -29,7 +29,8 @@ inline constexpr std::string_view kSpaceKey = "Space";
 
 /// Touches and keys, frame by frame. Events are reported whenever they happen and show from the
 /// next frame on. A finger shows one phase a frame, so that the quickest tap still begins in one
-/// frame and ends in a later one, and two gestures within one long frame stay two. The primary mouse button counts as a finger.
+/// frame and ends in a later one, and two gestures within one long frame stay two. The primary
+/// mouse button counts as a finger.
 class Input {
 public:
     /// The fingers of this frame, in the order in which they came down.

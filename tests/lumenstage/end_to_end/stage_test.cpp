@@ -121,9 +121,8 @@ void StageTest::waitToSee(const QString& text) {
 }
 
 void StageTest::waitToLose(const QString& text) {
-    waitUntil("the end of the text " + text.toStdString(), [&] {
-        return !findInSight(*host->window().contentItem(), saying(text), 0.01);
-    });
+    waitUntil("the end of the text " + text.toStdString(),
+              [&] { return !findInSight(*host->window().contentItem(), saying(text), 0.01); });
 }
 
 void StageTest::tap(const QString& name) {

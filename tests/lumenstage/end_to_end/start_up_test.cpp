@@ -166,7 +166,8 @@ TEST_F(StartUpTest, CanBeStoppedWhileTheRenderThreadPreparesAnExperience) {
 
     int framesBegun = 0;
     const QObject listener;
-    QObject::connect(&host->window(), &QQuickWindow::afterAnimating, &listener, [&] { ++framesBegun; });
+    QObject::connect(&host->window(), &QQuickWindow::afterAnimating, &listener,
+                     [&] { ++framesBegun; });
     waitUntil("a frame", [&] { return framesBegun > 0; });
     host->stop();
 
