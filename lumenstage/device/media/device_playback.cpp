@@ -2,12 +2,12 @@
 
 #include <utility>
 
-#include <QImage>
 #include <QTemporaryFile>
 #include <QVideoFrame>
 #include <QVideoSink>
 
 #include "lumenstage/device/media/playing.h"
+#include "lumenstage/device/media/video_frames.h"
 #include "lumenstage/scene/platform/log.h"
 
 namespace lumenstage {
@@ -91,13 +91,7 @@ public:
         if (std::exchange(taken_, frame) == frame || !frame.isValid()) {
             return std::nullopt;
         }
-        const QImage picture = frame.toImage().convertToFormat(QImage::Format_RGBA8888);
-        if (picture.isNull()) {
-            return std::nullopt;
-        }
-        return Bitmap{picture.width(),
-                      picture.height(),
-                      {picture.constBits(), picture.constBits() + picture.sizeInBytes()}};
+        return bitmapOf(frame);
     }
 
 private:

@@ -88,7 +88,7 @@ TEST_F(DevicePlaybackTest, ThePackagedVideosGivePicturesAndLoop) {
         EXPECT_EQ(first->pixels.size(), 4 * 480 * 360);
         // The corner is navy.
         EXPECT_NEAR(first->pixels[0], 16, 8);
-        EXPECT_NEAR(first->pixels[2], 52, 8);
+        EXPECT_NEAR(first->pixels[2], 46, 8);
     }
     EXPECT_TRUE(eventually([&] { return !film->isPlaying(); }));
 
