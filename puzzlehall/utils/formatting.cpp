@@ -11,13 +11,13 @@ QString twoDigits(qint64 number) {
 
 }  // namespace
 
-QString toReadableTimeSpent(qint64 seconds) {
+QString ReadableTimeSpent::toReadableTimeSpent(qint64 seconds) {
     const qint64 hours = seconds / 3600;
     const QString withinHour = twoDigits(seconds / 60 % 60) + ':' + twoDigits(seconds % 60);
     return hours == 0 ? withinHour : twoDigits(hours) + ':' + withinHour;
 }
 
-bool isSameDate(const QDateTime& first, const QDateTime& second) {
+bool DateOnlyCompare::isSameDate(const QDateTime& first, const QDateTime& second) {
     return first.date() == second.date();
 }
 
@@ -28,7 +28,7 @@ QString semverPadded(QString version) {
     return version;
 }
 
-QString singleLine(const QString& text) {
+QString MultiLineTrim::singleLine(const QString& text) {
     QString joined;
     for (const QString& line : text.split('\n')) {
         joined += ' ' + line.trimmed();

@@ -97,7 +97,11 @@ tinygltf::Model parseGltf(Bundle& bundle, const std::string& path, std::string_v
     // Every buffer gets a copy of its own, even if all are the same bytes of the file.
     for (const auto& buffer :
          nlohmann::json::parse(json).value("buffers", nlohmann::json::array())) {
-        bundle.chargeMemory(buffer.value("byteLength", std::size_t{0}));
+        const nlohmann::json length = buffer.value("byteLength", nlohmann::json());
+        if (!length.is_number_unsigned()) {
+            throw SceneError("a buffer's length is not a whole number");
+        }
+        bundle.chargeMemory(length.get<std::size_t>());
     }
 
     LinkedFiles linked{bundle, std::filesystem::path(path).parent_path()};

@@ -1,7 +1,16 @@
 #include "puzzlehall/domain/entity/crossword_state.h"
 
+#include <algorithm>
+#include <limits>
+
 namespace puzzlehall {
 namespace {
+
+/// Held to the 32 bits of the content API's integers, so that counting on cannot overflow.
+qint64 readCount(const Value& json) {
+    using Limits = std::numeric_limits<qint32>;
+    return std::clamp<qint64>(json.integerOr(0), Limits::min(), Limits::max());
+}
 
 template <typename Record>
 std::optional<Record> readOptional(const Value& json) {
@@ -18,11 +27,11 @@ Value writeOptional(const std::optional<Record>& record) {
 CrosswordStats CrosswordStats::fromJson(const ValueMap& json) {
     return {
         .completionPct = json["completionPct"].realOr(0),
-        .letterRevealsUsed = json["letterRevealsUsed"].integerOr(0),
-        .puzzleRevealsUsed = json["puzzleRevealsUsed"].integerOr(0),
+        .letterRevealsUsed = readCount(json["letterRevealsUsed"]),
+        .puzzleRevealsUsed = readCount(json["puzzleRevealsUsed"]),
         .showMistakes = json["showMistakes"].boolOr(false),
-        .wordRevealsUsed = json["wordRevealsUsed"].integerOr(0),
-        .moves = json["moves"].integerOr(0),
+        .wordRevealsUsed = readCount(json["wordRevealsUsed"]),
+        .moves = readCount(json["moves"]),
     };
 }
 
@@ -52,7 +61,7 @@ CrosswordState CrosswordState::fromJson(const ValueMap& json) {
         .mode = json["mode"].textOr("expert"),
         .startDate = json["startDate"].textOrNone(),
         .status = json["status"].textOr({}),
-        .timeSpent = json["timeSpent"].integerOr(0),
+        .timeSpent = readCount(json["timeSpent"]),
         .type = json["type"].textOr(kCrosswordType),
         .updateDate = json["updateDate"].textOrNone(),
         .userID = json["userID"].textOr({}),

@@ -208,6 +208,7 @@ TEST_F(BundleTest, BadModelsAreRefusedWithTheirPlace) {
         {edited(R"("byteLength": 12)", R"("byteLength": 16)"), "buffer view 1 reaches past"},
         {edited(R"("byteLength": 48)", R"("byteLength": 4800000000)"),
          "the bundle's pictures, models and animators are too large"},
+        {edited(R"("byteLength": 48)", R"("byteLength": 1e308)"), "a buffer's length is not"},
         {withModel(kGltf, kTriangle.substr(0, 44) + bytesOf(3)), "the mesh's index 3 is out"},
         {withModel(replaced(binaryGltf(), bytesOf(48, 0x4e4942), bytesOf(56, 0x4e4942))),
          "the file is cut short"},

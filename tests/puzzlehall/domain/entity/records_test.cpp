@@ -37,6 +37,13 @@ TEST(Records, AnEmptyPlayTakesTheDefaults) {
               R"("updateDate":null,"userID":"","stats":null,"gameData":null})");
 }
 
+TEST(Records, AbsurdCountsLeaveRoomToCountOn) {
+    const CrosswordState play = CrosswordState::fromJson(map(R"({"timeSpent": -9223372036854775808,
+        "stats": {"wordRevealsUsed": 9223372036854775807}})"));
+    EXPECT_EQ(play.timeSpent, INT32_MIN);
+    EXPECT_EQ(play.stats.value().wordRevealsUsed, INT32_MAX);
+}
+
 TEST(Records, AValidDateStringWinsOverTheDate) {
     const std::pair<const char*, const char*> cases[] = {
         {R"({"date": "2023-01-05", "formattedDate": "Someday"})", "January 5, 2023"},
