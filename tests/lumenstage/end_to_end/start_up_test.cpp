@@ -93,6 +93,13 @@ TEST_F(StartUpTest, AnArExperienceIsPlacedRevealedAndThenDraggedTurnedAndScaled)
          [&] { return tower().size > 1.8 * placed.size; });
     EXPECT_GT(pinesBesideTower(), 5);
     screenshot("8-moved");
+
+    // Looking to the left leaves the lighthouse standing, so it passes to the right of the screen.
+    QTest::mousePress(&host->window(), Qt::RightButton, {}, {300, 600});
+    QTest::mouseMove(&host->window(), {220, 630});
+    QTest::mouseRelease(&host->window(), Qt::RightButton, {}, {220, 630});
+    waitUntil("the view to turn", [&] { return tower().centre.x() > grip.x() + 100; });
+    screenshot("9-looking-left");
 }
 
 TEST_F(StartUpTest, AnExperienceThatIsNotArShowsWithoutCameraOrPlacing) {
