@@ -1,6 +1,5 @@
 #include "lumenstage/components/text/subtitle.h"
 
-#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -8,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "lumenstage/scene/types/component_type.h"
+#include "lumenstage/utilities/number_text.h"
 
 namespace lumenstage {
 namespace {
@@ -16,16 +16,10 @@ using Json = nlohmann::ordered_json;
 
 float secondsOf(const Json& line, const char* key) {
     const auto found = line.find(key);
-    double seconds = 0;
-    if (found != line.end() && found->is_number()) {
-        seconds = found->get<double>();
-    } else if (found != line.end() && found->is_string()) {
-        const auto& text = found->get_ref<const std::string&>();
-        const char* end = text.data() + text.size();
-        if (std::from_chars(text.data(), end, seconds).ptr != end) {
-            return 0;
-        }
+    if (found != line.end() && found->is_string()) {
+        return parseNumber(found->get_ref<const std::string&>()).value_or(0);
     }
+    const double seconds = found != line.end() && found->is_number() ? found->get<double>() : 0;
     return std::abs(seconds) <= std::numeric_limits<float>::max() ? static_cast<float>(seconds) : 0;
 }
 

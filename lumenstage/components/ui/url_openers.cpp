@@ -38,13 +38,14 @@ void URLOpenerDialog::OpenDialog() {
     if (!cancelButton_) {
         return;
     }
+    // They are still there if something other than CloseDialog has hidden the dialog.
+    stopListening();
     openListener_ = openURLButton_->onClick.addListener(*this, [this] { OnClickOpenURL(); });
     cancelListener_ = cancelButton_->onClick.addListener(*this, [this] { OnClickCancel(); });
 }
 
 void URLOpenerDialog::CloseDialog() {
-    openURLButton_->onClick.removeListener(openListener_);
-    cancelButton_->onClick.removeListener(cancelListener_);
+    stopListening();
     dialogToOpen->setActive(false);
 }
 
@@ -55,6 +56,11 @@ void URLOpenerDialog::start() {
 void URLOpenerDialog::OnClickOpenURL() {
     platform().application.openUrl(urlToOpen);
     CloseDialog();
+}
+
+void URLOpenerDialog::stopListening() {
+    openURLButton_->onClick.removeListener(openListener_);
+    cancelButton_->onClick.removeListener(cancelListener_);
 }
 
 Button* URLOpenerDialog::findButton(const std::string& role, const std::string& name) const {

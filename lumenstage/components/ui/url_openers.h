@@ -33,6 +33,7 @@ private:
     void start() override;
     void OnClickOpenURL();
     void OnClickCancel() { CloseDialog(); }
+    void stopListening();
     /// Logs an error that begins with `role` when there is none.
     Button* findButton(const std::string& role, const std::string& name) const;
 

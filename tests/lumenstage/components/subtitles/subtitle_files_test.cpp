@@ -26,7 +26,7 @@ protected:
 TEST_F(SubtitleFilesTest, ReadsLenientlyUntilAGroupNameRepeats) {
     const auto& groups = parse(R"({"subtitleGroups": {
         "z": {"groupName": "Intro", "groupTitles": [7, {"subtitle": ""},
-          {"subtitle": "Hello", "startTime": "1.5", "endTime": "soon"},
+          {"subtitle": "Hello", "startTime": " +1.5", "endTime": "soon"},
           {"subtitle": "Bye", "startTime": 1e99, "endTime": 4}]},
         "y": {"groupName": "Intro", "groupTitles": [{"subtitle": "Again"}]},
         "x": {"groupName": "Unread", "groupTitles": [{"subtitle": "Never"}]}}})");

@@ -55,6 +55,8 @@ TEST_F(LinksTest, TheDialogOpensItsAddressOncePerConfirmation) {
     auto& opener = component<URLOpenerDialog>();
     for (const char* answer : {"No", "Yes"}) {
         opener.OpenDialog();
+        object("Dialog").setActive(false);
+        opener.OpenDialog();
         tapOn(answer);
         EXPECT_FALSE(object("Dialog").activeSelf());
     }
