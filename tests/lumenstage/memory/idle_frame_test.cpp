@@ -1,34 +1,5 @@
-// A program of its own, because it replaces the allocator to count what a frame asks of it.
-
-#include <cstdlib>
-#include <new>
-
+#include "tests/lumenstage/memory/counted_memory.h"
 #include "tests/lumenstage/support/scene_test.h"
-
-namespace {
-thread_local std::size_t allocations = 0;
-}
-
-#if __has_feature(address_sanitizer)
-// The sanitizer has an allocator of its own, and calls this for each block.
-extern "C" void __sanitizer_malloc_hook(const volatile void* /*block*/, std::size_t /*size*/) {
-    ++allocations;
-}
-#else
-void* operator new(std::size_t size) {
-    ++allocations;
-    void* block = std::malloc(size + (size == 0));
-    return block ? block : throw std::bad_alloc();
-}
-
-void operator delete(void* block) noexcept {
-    std::free(block);
-}
-
-void operator delete(void* block, std::size_t /*size*/) noexcept {
-    std::free(block);
-}
-#endif
 
 namespace lumenstage {
 namespace {
@@ -63,10 +34,10 @@ TEST_F(IdleFrameTest, AllocatesNothing) {
     probe.callRepeating("Raise", 0, 0.1F, [&] { probe.event.invoke(); });
     step(5);
 
-    const std::size_t before = allocations;
+    const std::size_t before = allocationsMade();
     ASSERT_GT(before, 0) << "allocations are not being counted";
     step(200);
-    EXPECT_EQ(allocations, before);
+    EXPECT_EQ(allocationsMade(), before);
 }
 
 }  // namespace

@@ -1,0 +1,55 @@
+#include "tests/lumenstage/memory/counted_memory.h"
+
+#include <atomic>
+#include <cstdlib>
+#include <new>
+
+#include <malloc.h>
+
+namespace {
+
+thread_local std::size_t allocations = 0;
+
+}  // namespace
+
+std::size_t lumenstage::allocationsMade() {
+    return allocations;
+}
+
+#if __has_feature(address_sanitizer)
+// The sanitizer has an allocator of its own, and calls the hook for each block.
+extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
+extern "C" void __sanitizer_malloc_hook(const volatile void* /*block*/, std::size_t /*size*/) {
+    ++allocations;
+}
+
+std::ptrdiff_t lumenstage::bytesInUse() {
+    return static_cast<std::ptrdiff_t>(__sanitizer_get_current_allocated_bytes());
+}
+#else
+namespace {
+
+std::atomic<std::size_t> bytes = 0;
+
+}  // namespace
+
+void* operator new(std::size_t size) {
+    ++allocations;
+    void* block = std::malloc(size + (size == 0));
+    bytes += malloc_usable_size(block);
+    return block ? block : throw std::bad_alloc();
+}
+
+void operator delete(void* block) noexcept {
+    bytes -= malloc_usable_size(block);
+    std::free(block);
+}
+
+void operator delete(void* block, std::size_t /*size*/) noexcept {
+    operator delete(block);
+}
+
+std::ptrdiff_t lumenstage::bytesInUse() {
+    return static_cast<std::ptrdiff_t>(bytes.load());
+}
+#endif
