@@ -42,6 +42,14 @@ void registerPlatform(Environment environment, const std::shared_ptr<toolkit::Me
         messenger);
 }
 
+void releasePlatform() {
+    // Unfinished work may keep the store alive, and the process may end before that does.
+    if (locator().isRegistered<toolkit::PreferenceStore>()) {
+        locate<toolkit::PreferenceStore>()->flush();
+    }
+    locator().reset();
+}
+
 const Settings& settings() {
     return locate<Environment>()->settings;
 }

@@ -29,6 +29,9 @@ void registerPlatform(Environment environment, const std::shared_ptr<toolkit::Me
                       std::shared_ptr<toolkit::Clock> clock,
                       std::shared_ptr<toolkit::HttpClient> http);
 
+/// Waits for the writes that have been started, and empties the locator.
+void releasePlatform();
+
 const Settings& settings();
 TargetPlatform targetPlatform();
 bool isIos();

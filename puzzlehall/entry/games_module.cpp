@@ -85,7 +85,7 @@ void GamesModule::shutDown() {
 void GamesModule::releaseServices() {
     navigator_.reset();
     AppRouter::currentRoute.clear();
-    locator().reset();
+    releasePlatform();
 }
 
 }  // namespace puzzlehall

@@ -28,6 +28,9 @@ public:
     Future<void> set(const QString& key, const Value& value);
     Future<void> remove(const QString& key) { return set(key, nullptr); }
 
+    /// Blocks until the writes that have been started are in the file.
+    void flush() { worker_.finish(); }
+
 private:
     QString path_;
     ValueMap values_;

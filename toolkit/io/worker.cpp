@@ -7,7 +7,7 @@ Worker::Worker() {
 }
 
 Worker::~Worker() {
-    thread_.waitForDone();
+    finish();
 }
 
 Future<void> Worker::run(std::function<void()> job) {

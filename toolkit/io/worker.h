@@ -21,6 +21,9 @@ public:
     /// fails with what the job throws.
     Future<void> run(std::function<void()> job);
 
+    /// Blocks until every job given so far has run.
+    void finish() { thread_.waitForDone(); }
+
 private:
     QObject uiThread_;
     quint64 lastId_ = 0;

@@ -8,13 +8,7 @@ namespace {
 
 using namespace std::chrono_literals;
 
-class SettingsScreens : public ScreenTest {
-protected:
-    /// Scripts run in the order in which they are given.
-    void runInPage(const QString& script) {
-        emit host().browser().newestPage() -> scriptWanted(script);
-    }
-};
+using SettingsScreens = ScreenTest;
 
 QJsonArray dailyTagFor(int localHour) {
     const int hour = QDateTime(QDate::currentDate(), {localHour, 0}).toUTC().time().hour();

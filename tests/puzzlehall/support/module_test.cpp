@@ -25,7 +25,7 @@ void ModuleTest::stopPlatform() {
     // Work that still waits for a file must not wake up to an empty locator.
     zone.restart();
     host.messenger()->abandonAll();
-    locator().reset();
+    releasePlatform();
     settle();
 }
 
