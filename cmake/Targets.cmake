@@ -33,6 +33,7 @@ function(fill_target name)
     target_include_directories(${name} PRIVATE "${PROJECT_SOURCE_DIR}")
     target_link_libraries(${name} PUBLIC ${arg_LINKS})
     set_target_properties(${name} PROPERTIES AUTOMOC ${arg_MOC})
+    set_property(GLOBAL APPEND PROPERTY PROJECT_TARGETS ${name})
 endfunction()
 
 # One layer of a library: a static library that can reach only what it links.
