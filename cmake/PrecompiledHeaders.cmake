@@ -13,6 +13,8 @@ function(add_precompiled_headers name)
         add_library(${target} OBJECT EXCLUDE_FROM_ALL "${source}")
         target_precompile_headers(${target} PRIVATE ${standard_headers} ${arg_HEADERS})
         target_link_libraries(${target} PRIVATE ${arg_LINKS})
+        target_compile_options(${target} PRIVATE
+            "$<$<CXX_COMPILER_ID:Clang>:SHELL:-Xclang -fno-pch-timestamp>")
     endforeach()
     target_precompile_headers(precompiled_${name}_tests PRIVATE <gmock/gmock.h>)
     target_link_libraries(precompiled_${name}_tests PRIVATE GTest::gmock)

@@ -2,15 +2,6 @@
 
 include(GoogleTest)
 
-function(add_present_subdirectories)
-    foreach(folder IN LISTS ARGN)
-        file(GLOB present CONFIGURE_DEPENDS "${folder}/CMakeLists.txt")
-        if(present)
-            add_subdirectory("${folder}")
-        endif()
-    endforeach()
-endfunction()
-
 # Sets `result` to the C++ files in the given folders and below them.
 function(find_sources result)
     set(patterns "")

@@ -35,6 +35,5 @@ if(CCACHE)
         # What ccache needs to work with them, and to do without a preprocessor run of its own.
         list(PREPEND CMAKE_CXX_COMPILER_LAUNCHER
             env CCACHE_SLOPPINESS=pch_defines,time_macros CCACHE_DEPEND=1)
-        add_compile_options("SHELL:-Xclang -fno-pch-timestamp")
     endif()
 endif()

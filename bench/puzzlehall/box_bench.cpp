@@ -148,6 +148,6 @@ int main(int argc, char** argv) {
     const QCoreApplication application(argc, argv);
     const QTemporaryDir directory;
     std::printf("box_put %.2f 2\n", puzzlehall::boxPut(directory, 25));
-    std::printf("box_put_alone %.2f 5\n", puzzlehall::boxPut(directory, 1));
+    std::printf("box_put_alone %.2f 2\n", puzzlehall::boxPut(directory, 1));
     std::printf("box_open %.2f 4\n", puzzlehall::boxOpen(directory));
 }
