@@ -27,14 +27,21 @@ QString timeText(qint64 seconds) {
 }  // namespace
 
 Future<void> StatsScreenVM::getGameStats(QString type) {
-    gameType = type;
+    // What is kept after a failed read must be of the type that the toggle shows.
+    if (std::exchange(gameType, type) != type) {
+        playerStats.reset();
+    }
     setState(ViewState::Busy);
     player = (co_await make<GetUser>()->execute()).user;
     // Without it the menu's "Sign Out" would take the player for anonymous, and do nothing.
     regStatus = player.registrationStatus;
     playerName = player.firstName.value_or("") + ' ' + player.lastName.value_or("");
     try {
-        playerStats = co_await GetGameStats(player, type, locate<CrosswordRepository>()).execute();
+        const std::optional<GameStats> stats =
+            co_await GetGameStats(player, type, locate<CrosswordRepository>()).execute();
+        if (gameType == type) {
+            playerStats = stats;
+        }
     } catch (const std::exception& error) {
         locate<ReportingService>()->log(error.what());
     }

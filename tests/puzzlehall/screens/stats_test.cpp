@@ -52,6 +52,18 @@ TEST_F(StatsTest, WithoutAServerShowsDashesAndNoDate) {
     EXPECT_EQ(count(containing("Playing since")), 0);
 }
 
+TEST_F(StatsTest, AnUnreadableAnswerKeepsTheFiguresOfTheSameGameTypeOnly) {
+    putPlay("crossword", 0, "completed", 75);
+    launch("/stats");
+    EXPECT_TRUE(sees("Puzzles Solved: 1"));
+
+    server.answerWith("/games", 200, R"({"data": {"gameStats": {"totalSolved": "many"}}})");
+    click("Daily Crossword");
+    EXPECT_TRUE(sees("Puzzles Solved: 1"));
+    click("QuickCross");
+    EXPECT_TRUE(sees("Puzzles Solved: --"));
+}
+
 TEST_F(StatsTest, ThePlayerCanSignOutFromHere) {
     launch("/stats");
     EXPECT_TRUE(sees("Ada Quill"));
