@@ -18,18 +18,19 @@ ArchivePager::ArchivePager(std::shared_ptr<ArchiveListing> listing, ArchiveFilte
     : listing_(std::move(listing)), filter_(std::move(filter)), layout_(layout) {}
 
 Future<void> ArchivePager::fetchPage() {
-    if (status_ == Status::Fetching) {
-        Log::I("pager already fetching something", kArchiveLogTag);
+    if (status_ == Status::Ended) {
         co_return;
     }
-    if (status_ == Status::Ended) {
+    Log::I(QString("_fetchPage: %1").arg(nextPage_), kArchiveLogTag);
+    if (status_ == Status::Fetching) {
+        Log::I("pager already fetching something", kArchiveLogTag);
         co_return;
     }
     setStatus(Status::Fetching);
     try {
         // When the filter leaves nothing of a page, no new row would ask for the one after it.
         for (bool done = false; !done && !isDisposed_;) {
-            Log::I(QString("_fetchPage: %1").arg(nextPage_), kArchiveLogTag);
+            Log::I("_fetchPage", kArchiveLogTag);
             done = take(co_await listing_->page(filter_, nextPage_));
         }
     } catch (...) {
@@ -55,8 +56,11 @@ bool ArchivePager::take(const ArchivePage& page) {
             fresh.append(row);
         }
     }
-    // A server that only repeats itself would otherwise be asked for ever.
-    const bool ends = isLast(page) || (fresh.isEmpty() && !page.rows.isEmpty());
+    // A filter may leave nothing but such a repeat of one page. A server that goes on repeating
+    // itself would be asked for ever.
+    const bool onlyRepeats = fresh.isEmpty() && !page.rows.isEmpty();
+    const bool ends = isLast(page) || (onlyRepeats && lastPageOnlyRepeated_);
+    lastPageOnlyRepeated_ = onlyRepeats;
     ++nextPage_;
     Log::I(ends ? "append new items last page" : "append new items", kArchiveLogTag);
 

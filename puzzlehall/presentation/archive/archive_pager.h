@@ -65,6 +65,7 @@ private:
     QSet<QString> shownIds_;
     int nextPage_ = 1;
     Status status_ = Status::Open;
+    bool lastPageOnlyRepeated_ = false;
     bool isDisposed_ = false;
 };
 

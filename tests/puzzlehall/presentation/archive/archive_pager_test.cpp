@@ -67,6 +67,23 @@ TEST_F(ArchivePagerTest, FetchesOnePageAtATimeAndDropsARowThatSlidOntoTheNext) {
     EXPECT_EQ(idAt(grid, 27), "");
 }
 
+TEST_F(ArchivePagerTest, OnePageOfRepeatsIsPassedOverButTwoEndTheList) {
+    ArchivePager& list = show(Layout::TabletList);
+    answer(0, 0, 25);
+    ASSERT_TRUE(reaches(list, 25));
+    await(list.onRowShown(24));
+    answer(1, 0, 25);
+    answer(2, 25, 25);
+    ASSERT_TRUE(reaches(list, 50));
+
+    await(list.onRowShown(49));
+    answer(3, 25, 25);
+    answer(4, 25, 25);
+    EXPECT_TRUE(eventually([&] { return !list.isLoadingMore(); }));
+    await(list.fetchPage());
+    EXPECT_EQ(requests.size(), 5);
+}
+
 TEST_F(ArchivePagerTest, ALateAnswerStaysWithTheFilterThatAskedForIt) {
     show(Layout::TabletList);
     ASSERT_TRUE(eventually([&] { return requests.size() == 1; }));
