@@ -1,5 +1,7 @@
+#include "puzzlehall/presentation/archive/archive_screen.h"
 #include "puzzlehall/presentation/play/dialogs/congrats_dialog.h"
 #include "puzzlehall/presentation/play/dialogs/save_this_game_dialog.h"
+#include "puzzlehall/presentation/stats/stats_screen.h"
 #include "tests/puzzlehall/presentation/play/play_test.h"
 #include "toolkit/io/preference_store.h"
 
@@ -32,7 +34,8 @@ TEST_F(Finishing, StoresTheSolveAndShowsWhatTheStatisticsSay) {
     EXPECT_TRUE(top<CongratsDialog>().displayRating());
 
     await(top<CongratsDialog>().onAccountButton());
-    EXPECT_THAT(stack(), ElementsAre("/", "/crossword/puzzle", "CongratsDialogView", "/stats"));
+    EXPECT_EQ(top<StatsScreen>().viewModel()->gameType, "crossword");
+    EXPECT_THAT(stack(), ElementsAre("/", "/crossword/puzzle", "CongratsDialogView", testing::_));
     goBack();
 
     goBack();
@@ -86,7 +89,7 @@ TEST_F(Finishing, TheDialogSharesRatesAndOffersAnotherOfTheSameType) {
                 ElementsAre(ValueMap{{"androidAppId", "com.pellridge.news"},
                                      {"iOSAppId", "com.pellridge.news"}}));
     EXPECT_THAT(stack(), ElementsAre("/", "/crossword/puzzle", "/archives"));
-    EXPECT_EQ(top<toolkit::Screen>().property("message").toString(), "quickcross");
+    EXPECT_EQ(top<ArchiveScreen>().viewModel()->filter().gameType, "quickcross");
 }
 
 TEST_F(Leaving, OnlyALoadedPlayIsSavedAndOnlyAStartedOneHoldsAnAnonymousPlayer) {

@@ -27,11 +27,10 @@ Value puzzleNamedIn(const QString& query) {
     return nullptr;
 }
 
-/// Shows the argument of a route that leads away from the play, in place of that screen.
+/// The real routes, with an empty page for the home screen.
 toolkit::Route routeFor(const toolkit::RouteSettings& request) {
-    if (QStringList{"/", "/archives", "/stats"}.contains(request.name)) {
-        return toolkit::Route::page(make<MessageScreen>(request.arguments.textOr({})),
-                                    request.name);
+    if (request.name == "/") {
+        return toolkit::Route::page(make<MessageScreen>(""), request.name);
     }
     return AppRouter::generate(request);
 }
