@@ -57,8 +57,28 @@ function(add_qml_module name uri)
     endforeach()
 
     set_target_properties(${name} PROPERTIES AUTOMOC ON QT_QMLCACHEGEN_ARGUMENTS --only-bytecode)
-    qt_add_qml_module(${name} URI ${uri} VERSION 1.0 RESOURCE_PREFIX /qt/qml
+    qt_add_qml_module(${name} URI ${uri} VERSION 1.0 RESOURCE_PREFIX /qt/qml NO_LINT
         QML_FILES ${qml_files} ${ARGN})
+    if(qml_files)
+        add_qml_lint(${name} ${uri} "${qml_files}")
+    endif()
+endfunction()
+
+# Makes `<name>_qmllint`, which is part of `all_qmllint`. LintQml.cmake says why not Qt's own.
+function(add_qml_lint name uri files)
+    string(REPLACE . / path ${uri})
+    add_custom_target(${name}_qmllint VERBATIM
+        COMMAND "${CMAKE_COMMAND}" "-DQMLLINT=$<TARGET_FILE:Qt6::qmllint>" "-DFILES=${files}"
+            "-DMODULE=${QT_QML_OUTPUT_DIRECTORY}/${path}" "-DURI_PATH=${path}"
+            "-DIMPORTS=${QT_QML_OUTPUT_DIRECTORY};${QT6_INSTALL_PREFIX}/${QT6_INSTALL_QML}"
+            "-DSCRATCH=${CMAKE_CURRENT_BINARY_DIR}/qmllint"
+            -P "${PROJECT_SOURCE_DIR}/cmake/LintQml.cmake"
+        WORKING_DIRECTORY "${CMAKE_CURRENT_SOURCE_DIR}")
+    add_dependencies(${name}_qmllint ${name})
+    if(NOT TARGET all_qmllint)
+        add_custom_target(all_qmllint)
+    endif()
+    add_dependencies(all_qmllint ${name}_qmllint)
 endfunction()
 
 # One of the two shipped libraries. It exports the C functions of include/<name>.h and no other

@@ -9,7 +9,8 @@ Rectangle {
     required property NavLogoModule module
     readonly property bool empty: module.topics.length === 0
     readonly property color ink: module.darkMode ? "white" : "#303030"
-    readonly property string fontFamily: Qt.fontFamilies().includes("VestraSans") ? "VestraSans" : "Inter"
+    readonly property var installedFonts: Qt.fontFamilies()
+    readonly property string fontFamily: installedFonts.includes("VestraSans") ? "VestraSans" : "Inter"
 
     anchors.verticalCenter: parent?.verticalCenter
     width: parent?.width ?? 0

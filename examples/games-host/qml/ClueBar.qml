@@ -6,6 +6,7 @@ Rectangle {
     id: bar
 
     required property BoardPresenter presenter
+    readonly property var clue: presenter.clue
 
     component StepButton: HostButton {
         Layout.fillHeight: true
@@ -37,7 +38,7 @@ Rectangle {
                 spacing: 10
 
                 PlainLabel {
-                    text: bar.presenter.clue.name
+                    text: bar.clue.name
                     color: Colours.navy
                     font.pixelSize: 12
                     font.weight: Font.Bold
@@ -52,7 +53,7 @@ Rectangle {
             PlainLabel {
                 width: parent.width
                 height: 26
-                text: bar.presenter.clue.text
+                text: bar.clue.text
                 font.pixelSize: 17
                 fontSizeMode: Text.Fit
                 minimumPixelSize: 10

@@ -41,8 +41,9 @@ ColumnLayout {
         contentHeight: column.height
         boundsBehavior: Flickable.StopAtBounds
         clip: true
-        onHeightChanged: Qt.callLater(list.followCursor)
-        onContentHeightChanged: Qt.callLater(list.followCursor)
+        // Qt 6.4 does not describe `callLater` as a function.
+        onHeightChanged: Qt.callLater(list.followCursor) // qmllint disable type
+        onContentHeightChanged: Qt.callLater(list.followCursor) // qmllint disable type
 
         Column {
             id: column

@@ -6,6 +6,7 @@ FocusScope {
     id: root
 
     required property WebPage page
+    readonly property var creation: page.creation
 
     Accessible.role: Accessible.Pane
     Accessible.name: "Web page"
@@ -15,10 +16,10 @@ FocusScope {
 
         anchors.fill: parent
         focus: true
-        profile: root.page.profile
-        url: root.page.creation.url
-        settings.javascriptEnabled: root.page.creation.javaScript
-        settings.playbackRequiresUserGesture: root.page.creation.mediaRequiresUserAction
+        profile: root.page.profile as WebEngineProfile
+        url: root.creation.url
+        settings.javascriptEnabled: root.creation.javaScript
+        settings.playbackRequiresUserGesture: root.creation.mediaRequiresUserAction
 
         onNavigationRequested: request => {
             // A form cannot be sent a second time, so it is not held back for the module's answer.

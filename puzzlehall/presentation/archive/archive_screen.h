@@ -8,7 +8,7 @@
 namespace puzzlehall {
 
 /// Past puzzles, beginning with those of the given game type.
-class ArchiveScreen : public BaseView {
+class ArchiveScreen : public puzzlehall::BaseView {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Screens are made by the router")

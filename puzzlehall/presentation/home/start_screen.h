@@ -8,7 +8,7 @@
 namespace puzzlehall {
 
 /// The home screen, and where each of its cards leads.
-class StartScreen : public BaseView {
+class StartScreen : public puzzlehall::BaseView {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Screens are made by the router")

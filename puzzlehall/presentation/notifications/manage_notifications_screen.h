@@ -5,7 +5,7 @@
 
 namespace puzzlehall {
 
-class ManageNotificationsScreen : public BaseView {
+class ManageNotificationsScreen : public puzzlehall::BaseView {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Screens are made by the router")

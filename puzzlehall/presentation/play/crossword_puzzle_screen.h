@@ -8,7 +8,7 @@ namespace puzzlehall {
 
 /// The screen on which a puzzle is played. It decides what leaving does, and pauses the play while
 /// the app is away.
-class CrosswordPuzzleScreen : public BaseView {
+class CrosswordPuzzleScreen : public puzzlehall::BaseView {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Screens are made by the router")

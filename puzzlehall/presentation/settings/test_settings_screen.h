@@ -11,7 +11,7 @@ class CrosswordRepository;
 enum class AdServerInstance { prod, test };
 
 /// The developer settings. Its view model serves only the navigation bar.
-class TestSettingsScreen : public BaseView {
+class TestSettingsScreen : public puzzlehall::BaseView {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Screens are made by the router")

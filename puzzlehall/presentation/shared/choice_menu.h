@@ -5,7 +5,7 @@
 namespace puzzlehall {
 
 /// The list of a drop-down. It closes with the index of the chosen option.
-class ChoiceMenu : public PopupMenu {
+class ChoiceMenu : public puzzlehall::PopupMenu {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Menus are opened in C++")

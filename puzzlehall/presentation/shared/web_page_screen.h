@@ -6,7 +6,7 @@
 namespace puzzlehall {
 
 /// A screen that is nothing but a web page under the navigation bar.
-class WebPageScreen : public BaseView {
+class WebPageScreen : public puzzlehall::BaseView {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Screens are made by the router")

@@ -6,7 +6,7 @@
 namespace puzzlehall {
 
 /// The player's statistics, beginning with those of the given game type.
-class StatsScreen : public BaseView {
+class StatsScreen : public puzzlehall::BaseView {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Screens are made by the router")

@@ -7,7 +7,7 @@
 namespace puzzlehall {
 
 /// Sudoku, the news quiz or a partner's game: a web page over a banner.
-class WebViewGameScreen : public BaseView {
+class WebViewGameScreen : public puzzlehall::BaseView {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Screens are made by the router")

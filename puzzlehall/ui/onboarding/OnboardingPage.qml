@@ -15,7 +15,7 @@ Item {
     property string linkText
     property bool guideOnRight: false
     property bool isLast: false
-    readonly property ListView view: ListView.view
+    readonly property Flickable view: ListView.view
 
     signal linkClicked
     signal readMoreClicked

@@ -1,5 +1,4 @@
 import QtQuick
-import PuzzleHall.Presentation
 
 // A banner ad, centred in the width it is given. It takes no height until it has been requested, or
 // when it fails. A change of `tablet` requests a new one.

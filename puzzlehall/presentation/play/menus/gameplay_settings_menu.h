@@ -9,7 +9,7 @@ namespace puzzlehall {
 enum class SettingsSource { PlayScreen, Home };
 
 /// The mode and the four switches. It stays open while they are changed.
-class GameplaySettingsMenu : public PlayMenu {
+class GameplaySettingsMenu : public puzzlehall::PlayMenu {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Menus are opened in C++")

@@ -6,7 +6,7 @@
 namespace puzzlehall {
 
 /// A popup menu that works on a play. Closing it without a choice resumes that play.
-class PlayMenu : public PopupMenu {
+class PlayMenu : public puzzlehall::PopupMenu {
     Q_OBJECT
     QML_ANONYMOUS
     Q_PROPERTY(puzzlehall::PuzzleScreenVM* viewModel READ viewModel CONSTANT)

@@ -6,7 +6,7 @@ namespace puzzlehall {
 
 /// Opens a printable page for a registered player, and asks anyone else to register. Printing
 /// leaves the play paused.
-class PrintMenu : public PlayMenu {
+class PrintMenu : public puzzlehall::PlayMenu {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Menus are opened in C++")

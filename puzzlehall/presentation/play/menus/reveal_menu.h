@@ -5,7 +5,7 @@
 namespace puzzlehall {
 
 /// Reveals a letter, a word or the puzzle, or starts over. The clock runs on while it is open.
-class RevealMenu : public PlayMenu {
+class RevealMenu : public puzzlehall::PlayMenu {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Menus are opened in C++")

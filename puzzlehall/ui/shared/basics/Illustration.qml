@@ -24,6 +24,7 @@ Item {
         width: Math.round(root.stretch ? root.width : root.picture.width * fit)
         height: Math.round(root.stretch ? root.height : root.picture.height * fit)
         source: "qrc:/" + root.picture.path
-        sourceSize: Qt.size(width, height)
+        // Set as one value, so that the picture is drawn once. Qt rounds the fractional size.
+        sourceSize: Qt.size(width, height) // qmllint disable type
     }
 }

@@ -22,15 +22,13 @@ Tappable {
 
     contentItem: PlainText {
         text: root.text
-        rightPadding: Math.max(track.width + 16, root.availableWidth - root.maximumLabelWidth)
+        rightPadding: Math.max(root.indicator.width + 16, root.availableWidth - root.maximumLabelWidth)
         verticalAlignment: Text.AlignVCenter
 
         Accessible.ignored: true
     }
 
     indicator: Rectangle {
-        id: track
-
         x: root.width - root.rightPadding - width - 4
         y: root.topPadding + (root.availableHeight - height) / 2
         width: 34

@@ -8,8 +8,9 @@ Tappable {
     property color textColor: Theme.blue
     property int size: 14
     property int weight: Font.Bold
-    property alias horizontalAlignment: label.horizontalAlignment
-    property alias wrapMode: label.wrapMode
+    property int horizontalAlignment: Text.AlignHCenter
+    property int wrapMode: Text.NoWrap
+    readonly property color labelColor: enabled ? textColor : Theme.disabled
 
     implicitHeight: Math.max(36, implicitContentHeight + topPadding + bottomPadding)
     horizontalPadding: 8
@@ -17,16 +18,14 @@ Tappable {
     tint: textColor
 
     contentItem: PlainText {
-        id: label
-
         text: root.text
         size: root.size
         weight: root.weight
-        color: root.enabled ? root.textColor : Theme.disabled
+        color: root.labelColor
         leftPadding: root.iconName === "" ? 0 : 28
-        horizontalAlignment: Text.AlignHCenter
+        horizontalAlignment: root.horizontalAlignment
         verticalAlignment: Text.AlignVCenter
-        wrapMode: Text.NoWrap
+        wrapMode: root.wrapMode
         elide: Text.ElideRight
 
         Accessible.ignored: true
@@ -37,7 +36,7 @@ Tappable {
             sourceComponent: Icon {
                 name: root.iconName
                 size: 22
-                color: label.color
+                color: root.labelColor
             }
         }
     }
