@@ -25,6 +25,13 @@ function(fill_target name)
     target_link_libraries(${name} PUBLIC ${arg_LINKS})
     set_target_properties(${name} PROPERTIES AUTOMOC ${arg_MOC})
     set_property(GLOBAL APPEND PROPERTY PROJECT_TARGETS ${name})
+
+    # By itself moc does not notice a new header, whose class would then be missing from QML.
+    if(NOT "${sources}" STREQUAL "${${name}_known_sources}")
+        set(${name}_known_sources "${sources}" CACHE INTERNAL "")
+        file(REMOVE "${CMAKE_CURRENT_BINARY_DIR}/${name}_autogen/timestamp"
+            "${CMAKE_CURRENT_BINARY_DIR}/meta_types/${name}_json_file_list.txt.timestamp")
+    endif()
 endfunction()
 
 # One layer of a library: a static library that can reach only what it links.
