@@ -187,7 +187,7 @@ void UniversalNavBarVM::onManageAccount() {
 
 Future<void> UniversalNavBarVM::onCreateAccount() {
     const User created = co_await make<CreateAccount>()->execute();
-    if (created.registrationStatus != regStatus_) {
+    if (created.registrationStatus != user_.registrationStatus) {
         onAuthenticationChanged(created.registrationStatus);
         // The screen has had no part in this, so only the store knows the new player.
         co_await getUser();

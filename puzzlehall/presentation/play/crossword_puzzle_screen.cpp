@@ -36,6 +36,8 @@ CrosswordPuzzleScreen::CrosswordPuzzleScreen(QString id, std::function<QString()
 void CrosswordPuzzleScreen::onScreenReady() {
     viewModel()->onFinish = [this] { showCompletion(); };
     viewModel()->listenToHost();
+    connect(&navigator(), &toolkit::Navigator::stackChanged, this,
+            [this] { unawaited(catchUpWhenUncovered()); });
     unawaited(viewModel()->getPuzzleScreenData(id_));
 }
 
@@ -46,7 +48,14 @@ void CrosswordPuzzleScreen::onScreenDisposed() {
 
 void CrosswordPuzzleScreen::onPoppedTo() {
     resumePlayAndAd();
-    viewModel()->reloadIfOutdated();
+}
+
+Future<void> CrosswordPuzzleScreen::catchUpWhenUncovered() {
+    // The page above is disposed, and this one popped to, later in this turn.
+    co_await toolkit::nextTurn();
+    if (navigator().isTopPage(*this)) {
+        viewModel()->reloadIfOutdated();
+    }
 }
 
 void CrosswordPuzzleScreen::onAppLifecycleStateChange(AppLifecycleState state) {
@@ -73,7 +82,8 @@ Future<bool> CrosswordPuzzleScreen::willPop() {
         co_return true;
     }
     co_await play.save();
-    if (route() == nullptr) {
+    // A slow save gives the player time to open a menu or another page, and so to stay.
+    if (route() == nullptr || route() != &navigator().routeAt(navigator().rowCount() - 1)) {
         co_return false;
     }
     if (play.regStatus == RegistrationStatus::anonymous && play.isStarted()) {

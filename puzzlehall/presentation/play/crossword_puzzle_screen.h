@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QRectF>
+
 #include "puzzlehall/presentation/framework/base_view.h"
 #include "puzzlehall/presentation/play/puzzle_screen_vm.h"
 #include "toolkit/host/native_view.h"
@@ -36,6 +38,8 @@ private:
     void onAppLifecycleStateChange(AppLifecycleState state) override;
     Future<bool> willPop() override;
 
+    /// Follows the stack itself, since a page that closes onto a dialog pops to no screen.
+    Future<void> catchUpWhenUncovered();
     void showCompletion();
     Future<void> offerToSave();
     void resumePlayAndAd() const;

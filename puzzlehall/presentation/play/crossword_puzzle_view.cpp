@@ -22,18 +22,24 @@ Value logged(const Value& creationMap) {
     return creationMap;
 }
 
+struct CrosswordPuzzleViewAndroid final : toolkit::NativeView {
+    explicit CrosswordPuzzleViewAndroid(const PuzzleScreenVM& viewModel)
+        : NativeView("CrosswordPuzzleView",
+                     [&viewModel] { return logged(creationMapOf(viewModel)); }) {}
+};
+
+struct CrosswordPuzzleViewIos final : toolkit::NativeView {
+    explicit CrosswordPuzzleViewIos(const PuzzleScreenVM& viewModel)
+        : NativeView("LatticeKit.Puzzle", [&viewModel] { return creationMapOf(viewModel); }) {}
+};
+
 }  // namespace
 
 std::unique_ptr<toolkit::NativeView> makeCrosswordPuzzleView(const PuzzleScreenVM& viewModel) {
     if (targetPlatform() == TargetPlatform::Android) {
-        return std::make_unique<toolkit::NativeView>(
-            "CrosswordPuzzleView", [&viewModel] { return logged(creationMapOf(viewModel)); });
+        return std::make_unique<CrosswordPuzzleViewAndroid>(viewModel);
     }
-    if (isIos()) {
-        return std::make_unique<toolkit::NativeView>(
-            "LatticeKit.Puzzle", [&viewModel] { return creationMapOf(viewModel); });
-    }
-    return nullptr;
+    return isIos() ? std::make_unique<CrosswordPuzzleViewIos>(viewModel) : nullptr;
 }
 
 }  // namespace puzzlehall

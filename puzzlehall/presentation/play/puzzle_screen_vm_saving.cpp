@@ -51,7 +51,7 @@ void PuzzleScreenVM::onStoredAbove(const QString& puzzleId) {
 }
 
 void PuzzleScreenVM::reloadIfOutdated() {
-    if (isOutdated_ && puzzle) {
+    if (isOutdated_ && puzzle && !isBusy()) {
         // The other screen has counted the time in which this one was covered.
         playClock_ = PlayClock(locate<toolkit::Clock>());
         unawaited(getPuzzleScreenData(puzzle->id));

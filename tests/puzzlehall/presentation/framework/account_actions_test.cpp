@@ -75,6 +75,9 @@ TEST_F(AccountActions, TheBarFollowsThePlayerOnAScreenThatNeverLoadsThem) {
     ASSERT_TRUE(eventually([&] { return bar.isAnonymous(); }));
     EXPECT_TRUE(host.methods("account").contains("signOut"));
     EXPECT_EQ(greeting(bar), "Sign in");
+
+    await(bar.onCreateAccount());
+    EXPECT_EQ(greeting(bar), "Hi,\u00A0Ann");
 }
 
 TEST_F(AccountActions, AMemberWithoutANameIsGreetedAndAPuzzleRowWithoutAPuzzleOnlyCloses) {

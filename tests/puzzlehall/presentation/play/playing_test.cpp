@@ -130,6 +130,33 @@ TEST_F(Playing, AScreenBelowNeverOverwritesASolveOfTheSamePuzzle) {
     EXPECT_EQ(stored().timeSpent, 20);
 }
 
+TEST_F(Playing, AScreenThatIsUncoveredBeneathADialogCatchesUpAndSavesAgain) {
+    becomeRegistered();
+    const PuzzleScreenVM& below = play();
+    unawaited(navigator->showDialog(make<toolkit::Screen>("Guide")));
+    play();
+    setGrid("Y");
+    goBack();
+    goBack();
+
+    waitForLoad(below);
+    EXPECT_THAT(below.gameState->state, ElementsAre("Y"));
+    fromHost("start");
+    setGrid("Z");
+    goBack();
+    EXPECT_THAT(stored().state, ElementsAre("Z"));
+}
+
+TEST_F(Playing, AMenuOpenedDuringTheLastSaveKeepsThePlayerOnTheScreen) {
+    becomeRegistered();
+    play();
+    const Future<void> leaving = navigator->maybePop();
+    unawaited(top<CrosswordPuzzleScreen>().openRevealMenu({}));
+    await(leaving);
+    EXPECT_THAT(stack(), ElementsAre("/", "/crossword/puzzle", "RevealMenuView"));
+    EXPECT_FALSE(takeSent().contains("leavePuzzle"));
+}
+
 TEST_F(Playing, AChangeOfPlayerReloadsAndCountsEachSecondOnce) {
     PuzzleScreenVM& vm = play();
     clock->advance(40s);
