@@ -54,6 +54,7 @@ Host::Host(Options options)
     window_.resize(options_.size);
     window_.installEventFilter(this);
     moduleItem_.setSize(options_.size);
+    moduleItem_.setFlag(QQuickItem::ItemIsFocusScope);
     moduleItem_.setFocus(true);
 }
 

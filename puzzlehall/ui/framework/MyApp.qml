@@ -26,7 +26,7 @@ FocusScope {
         model: root.navigator
         onItemRemoved: (index, item) => item.leave()
 
-        FocusScope {
+        RouteScope {
             id: route
 
             required property int index
@@ -43,7 +43,8 @@ FocusScope {
             width: root.width
             height: root.height
             visible: index >= root.navigator.topPageIndex
-            focus: index === routes.count - 1
+            topmost: index === routes.count - 1
+            modal: !isPage
 
             NumberAnimation on opacity {
                 running: route.hasTransition

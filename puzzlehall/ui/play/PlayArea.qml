@@ -62,24 +62,15 @@ Item {
                 viewModel: root.viewModel
             }
 
-            PopupMenuButton {
-                text: "Show reveal menu"
-                iconName: "support"
-                iconColor: Theme.blue
+            CrosswordRevealButton {
                 onMenuRequested: anchor => root.screen.openRevealMenu(anchor)
             }
 
-            PopupMenuButton {
-                text: "Show gameplay settings"
-                iconName: "settings"
-                iconColor: Theme.blue
+            CrosswordGameplaySettingsButton {
                 onMenuRequested: anchor => root.screen.openSettingsMenu(anchor)
             }
 
-            PopupMenuButton {
-                text: "Show print menu"
-                iconName: "print"
-                iconColor: Theme.blue
+            CrosswordPrintButton {
                 onMenuRequested: anchor => root.screen.openPrintMenu(anchor)
             }
         }

@@ -40,12 +40,15 @@ RowLayout {
     }
 
     TextButton {
-        Layout.leftMargin: root.viewModel.showTimer ? 0 : 8
+        Layout.leftMargin: root.viewModel.showTimer ? 0 : 12
         Layout.fillWidth: true
         Layout.maximumWidth: Math.ceil(implicitWidth)
         text: root.viewModel.showTimer ? "Turn off timer" : "Turn on timer"
         iconName: root.viewModel.showTimer ? "" : "timer"
         size: 12
+        // On the narrowest phones the label takes two lines.
+        wrapMode: Text.WordWrap
+        horizontalPadding: 4
         onClicked: root.viewModel.toggleShowTimer(!root.viewModel.showTimer)
     }
 

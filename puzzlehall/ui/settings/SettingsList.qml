@@ -1,14 +1,12 @@
 import QtQuick
 
 // The scrolling column of a developer screen. Its children take their width from `parent.width`.
-Flickable {
+Scroller {
     id: root
 
     default property alias rows: column.data
 
     contentHeight: column.height
-    boundsBehavior: Flickable.StopAtBounds
-    clip: true
 
     Column {
         id: column

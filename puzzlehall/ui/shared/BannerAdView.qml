@@ -1,13 +1,13 @@
 import QtQuick
 
-// A banner ad, centred in the width it is given. It takes no height until it has been requested, or
-// when it fails. A change of `tablet` requests a new one.
+// A banner ad, centred in the width it is given and shrunk where that is too narrow. It takes no
+// height until it has been requested, or when it fails. A change of `tablet` requests a new one.
 Rectangle {
     id: root
 
     required property bool tablet
 
-    implicitHeight: slot.height
+    implicitHeight: Math.ceil(slot.height * slot.scale)
     color: Theme.page
     clip: true
 
@@ -15,6 +15,8 @@ Rectangle {
         id: slot
 
         anchors.horizontalCenter: parent.horizontalCenter
+        scale: width > root.width ? root.width / width : 1
+        transformOrigin: Item.Top
         sourceComponent: root.tablet ? tabletBanner : phoneBanner
     }
 

@@ -20,6 +20,7 @@ TEST_F(WebGames, ThePuzzlesSiteAloneGetsTheCookieAndOnlyWhileThePlayerIsSignedIn
     EXPECT_EQ(sudoku["cookie"].toString(), "kwy_lsid=session-ada");
     EXPECT_EQ(waitForEvent("screen_view_g")["screen_name"].toString(), "sudoku_crosswords");
     EXPECT_TRUE(sees("Advertisement"));
+    EXPECT_TRUE(find("Web page").hasActiveFocus()) << "The game gets the keys, not its banner";
 
     click("Menu");
     click("Pellridge News Quiz");

@@ -42,6 +42,7 @@ Item {
         Illustration {
             id: finger
 
+            width: Math.min(implicitWidth, root.width - 2 * 24 - invitation.width)
             picture: SvgConstants.sparkly_foam_finger
         }
     }

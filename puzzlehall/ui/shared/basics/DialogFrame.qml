@@ -24,12 +24,10 @@ Card {
         anchors.fill: parent
     }
 
-    Flickable {
+    Scroller {
         anchors.fill: parent
         contentHeight: column.height
         interactive: contentHeight > height
-        boundsBehavior: Flickable.StopAtBounds
-        clip: true
 
         Column {
             id: column

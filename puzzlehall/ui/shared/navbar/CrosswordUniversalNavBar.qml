@@ -57,6 +57,7 @@ Item {
                     width: Math.min(implicitWidth, parent.width)
                     text: root.viewModel.signInButtonText
                     textColor: Theme.darkGrey
+                    tint: bar.color
                     size: 12
                     weight: Font.Normal
                     onClicked: root.viewModel.onSignInTapped()

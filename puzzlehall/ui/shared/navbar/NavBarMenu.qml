@@ -31,11 +31,9 @@ Rectangle {
         onWheel: wheel => wheel.accepted = true
     }
 
-    Flickable {
+    Scroller {
         anchors { fill: parent; leftMargin: 16; rightMargin: 16 }
         contentHeight: column.height
-        boundsBehavior: Flickable.StopAtBounds
-        clip: true
 
         Column {
             id: column

@@ -45,12 +45,10 @@ Item {
             anchors.fill: parent
         }
 
-        Flickable {
+        Scroller {
             anchors.fill: parent
             contentHeight: column.height
             interactive: contentHeight > root.fullHeight
-            boundsBehavior: Flickable.StopAtBounds
-            clip: true
 
             Column {
                 id: column

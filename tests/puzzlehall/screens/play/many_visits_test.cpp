@@ -52,7 +52,9 @@ protected:
         }));
     }
 
-    static QList<QTimer*> timers() { return qApp->findChildren<QTimer*>(Qt::FindDirectChildrenOnly); }
+    static QList<QTimer*> timers() {
+        return qApp->findChildren<QTimer*>(Qt::FindDirectChildrenOnly);
+    }
 
     QSet<QString> watchedClasses;
 
@@ -85,10 +87,10 @@ TEST_F(ManyVisits, LeaveNoTimerListenerViewOrViewModelBehind) {
     }
     waitForCall("crossword", "leavePuzzle", kVisits);
 
-    EXPECT_THAT(watchedClasses,
-                testing::IsSupersetOf({"puzzlehall::CrosswordPuzzleScreen",
-                                       "puzzlehall::PuzzleScreenVM", "puzzlehall::UniversalNavBarVM",
-                                       "toolkit::NativeView", "games_host::CrosswordGame"}));
+    EXPECT_THAT(watchedClasses, testing::IsSupersetOf(
+                                    {"puzzlehall::CrosswordPuzzleScreen",
+                                     "puzzlehall::PuzzleScreenVM", "puzzlehall::UniversalNavBarVM",
+                                     "toolkit::NativeView", "games_host::CrosswordGame"}));
     EXPECT_TRUE(waitUntil([&] { return survivors().isEmpty(); }))
         << survivors().join(' ').left(1000).toStdString();
     EXPECT_TRUE(waitUntil([&] { return timers().isEmpty(); }));

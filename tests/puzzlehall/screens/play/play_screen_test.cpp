@@ -200,6 +200,37 @@ TEST_F(PlayScreen, TheHomeCardSetsTheModeAndNeverTakesTheFinishFromAPlay) {
     EXPECT_TRUE(serverGets([](const QJsonObject& play) { return play["status"] == "completed"; }));
 }
 
+TEST_F(PlayScreen, ADialogKeepsTheKeyboardFromThePlayBeneathIt) {
+    startQuickCross();
+    systemBack();
+    find("Save this game?");
+    const auto focusedAfter = [&](Qt::Key key) {
+        press(key);
+        return window().activeFocusItem()->property("text").toString();
+    };
+    // On "resume" the host's grid asks for the focus.
+    setLifecycle("inactive");
+    setLifecycle("resumed");
+    waitForCall("crossword", "resumeAd");
+    waitForFrame();
+
+    for (const char* label : {"Close", "Create free account", "Already have an account? Sign in",
+                              "No thanks", "Close"}) {
+        EXPECT_EQ(focusedAfter(Qt::Key_Tab), label);
+    }
+    EXPECT_EQ(focusedAfter(Qt::Key_Backtab), "No thanks");
+    focusedAfter(Qt::Key_Tab);
+    press(Qt::Key_Space);
+    EXPECT_TRUE(doesNotSee("Save this game?"));
+    fillSquares(1);
+}
+
+TEST_F(PlayScreen, APlatformWithoutAGridSaysSo) {
+    options.platform = "other";
+    launch(puzzleRoute("quickcross"));
+    EXPECT_TRUE(sees("Not implemented"));
+}
+
 TEST_F(PlayScreen, AnUnknownPuzzleSaysSo) {
     launch("/crossword/puzzle?id=unknown");
     EXPECT_TRUE(sees("Puzzle not found"));

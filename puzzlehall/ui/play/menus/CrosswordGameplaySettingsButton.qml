@@ -1,0 +1,7 @@
+import QtQuick
+
+PopupMenuButton {
+    text: "Show gameplay settings"
+    iconName: "settings"
+    iconColor: Theme.blue
+}

@@ -1,0 +1,7 @@
+import QtQuick
+
+PopupMenuButton {
+    text: "Show print menu"
+    iconName: "print"
+    iconColor: Theme.blue
+}

@@ -1,0 +1,7 @@
+import QtQuick
+
+PopupMenuButton {
+    text: "Show reveal menu"
+    iconName: "support"
+    iconColor: Theme.blue
+}
