@@ -104,7 +104,6 @@ TEST_F(Async, AListenerHearsLaterEventsUntilItsSubscriptionEnds) {
     subscription.cancel();
     settle();
     EXPECT_THAT(heard, ElementsAre(2));
-    EXPECT_FALSE(controller.hasListener());
 }
 
 TEST_F(Async, ASystemTimerMayEndItselfAndReportsWhatItThrows) {

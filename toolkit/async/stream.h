@@ -39,7 +39,6 @@ template <typename T>
 class StreamController : private Stream<T> {
 public:
     Stream<T> stream() const { return *this; }
-    bool hasListener() const { return !this->listeners_->empty(); }
 
     void add(const T& event) const {
         for (const auto& listener : *this->listeners_) {

@@ -86,7 +86,6 @@ public:
 
     Type type() const { return static_cast<Type>(data_.index()); }
     bool isNull() const { return type() == Type::Null; }
-    bool isBool() const { return type() == Type::Bool; }
     bool isInteger() const { return type() == Type::Integer; }
     bool isNumber() const { return isInteger() || type() == Type::Real; }
     bool isText() const { return type() == Type::Text; }
