@@ -36,7 +36,7 @@ QString Dialogs::submit(const QVariantMap& result) {
         dialog_->deleteLater();
         dialog_.clear();
         if (earlierFocus_) {
-            earlierFocus_->forceActiveFocus();
+            QMetaObject::invokeMethod(earlierFocus_, "forceActiveFocus");
         }
     }
     return objection;

@@ -38,7 +38,9 @@ private:
     ItemFactory& items_;
     QQuickItem& parent_;
     QPointer<QQuickItem> dialog_;
-    QPointer<QQuickItem> earlierFocus_;
+    // Held as a plain object: the item with the focus may belong to a library built without type
+    // information (a web page's surface), which a checked downcast would misjudge.
+    QPointer<QObject> earlierFocus_;
     OnResult onResult_;
 };
 
