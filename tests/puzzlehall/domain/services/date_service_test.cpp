@@ -26,9 +26,10 @@ TEST_F(DateServiceTest, TheRunEndsAtTheFirstMissingOrRepeatedDay) {
     EXPECT_THROW(runLength({"2024-03-05", "soon"}), FormatError);
 }
 
-TEST_F(DateServiceTest, ADayOf25HoursDoesNotEndTheRun) {
+TEST_F(DateServiceTest, DaysOf23And25HoursDoNotEndTheRun) {
     clock->setTimeZone(QTimeZone("America/New_York"));
     EXPECT_EQ(runLength({"2024-11-04", "2024-11-03", "2024-11-02"}), 3);
+    EXPECT_EQ(runLength({"2024-03-11", "2024-03-10", "2024-03-09"}), 3);
 }
 
 TEST_F(DateServiceTest, TodayIsTheUtcDayAndTheFutureIsLocal) {
