@@ -42,6 +42,11 @@ TEST_F(ConfigurationTest, ThePackageChoosesTheFileAndThePackagedFallback) {
                       "/" + file);
         EXPECT_EQ(adUnitPrefix(), edition + "-android-phone");
         EXPECT_EQ(await(make<IsEmbedded>()->execute()), edition == "embedded");
+        // The packaged attribution section has no token: the host hears of it, the SDK does not.
+        EXPECT_THAT(
+            host.arguments("config", "setAdjustConfig"),
+            ElementsAre(ValueMap{{"isEmbedded", edition == "embedded" ? "true" : "false"}}));
+        EXPECT_THAT(host.methods("sdk/attribution"), IsEmpty());
     }
 }
 
