@@ -92,6 +92,8 @@ TEST_F(StartUpTest, APlaySavedOfflineReachesTheServerAfterARestart) {
     const QString id = server.puzzle()["id"].toString();
 
     start(make<toolkit::NetworkHttpClient>(clock));
+    // The server's configuration file was taken, not the packaged one, which has no token.
+    EXPECT_EQ(host.arguments("sdk/attribution", "start").value(0)["appToken"], "example-android");
     const CrosswordResponse opened = await(make<GetCrosswordByID>(id)->execute());
     ASSERT_TRUE(opened.crossword && opened.state);
 
