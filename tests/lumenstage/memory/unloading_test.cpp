@@ -1,6 +1,3 @@
-#include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <thread>
 
 #include "lumenstage/components/bundles/asset_bundle_spawner.h"
@@ -10,26 +7,13 @@
 #include "lumenstage/scene/drawing/renderers.h"
 #include "lumenstage/scene/media/audio_source.h"
 #include "tests/lumenstage/memory/counted_memory.h"
+#include "tests/lumenstage/support/example_story.h"
 #include "tests/lumenstage/support/scene_test.h"
-#include "tests/lumenstage/support/zip_file.h"
 
 namespace lumenstage {
 namespace {
 
 constexpr char kStoryUrl[] = "https://cdn.example/terns";
-
-/// The example story, with pictures and sounds that the fake platform can read.
-std::string packStory() {
-    TestFiles files;
-    for (const auto& file : std::filesystem::directory_iterator(EXPERIENCES_FOLDER "/terns")) {
-        const auto kind = file.path().extension();
-        files[file.path().filename()] =
-            kind == ".json"  ? (std::ostringstream() << std::ifstream(file.path()).rdbuf()).str()
-            : kind == ".ogg" ? "2"
-                             : FakePictureDecoder::file(8, 8);
-    }
-    return zipOf(files);
-}
 
 class UnloadingTest : public SceneTest {
 protected:
@@ -92,7 +76,7 @@ protected:
         platform.hostClasses.calls.clear();
     }
 
-    const std::string story = packStory();
+    const std::string story = packExampleStory();
     // Made by hand, since whatever comes from a bundle goes with the first unloading.
     Camera& camera = scene.createObject("Viewer").findOrAdd<Camera>();
     AssetBundleSpawner& spawner = scene.createObject("Spawner").findOrAdd<AssetBundleSpawner>();
