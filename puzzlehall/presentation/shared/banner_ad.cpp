@@ -30,6 +30,7 @@ QString positionFor(bool tablet) {
 BannerAd::BannerAd(bool tablet)
     : tablet_(tablet),
       configuration_(locate<RemoteConfigService>()),
+      ads_(locate<AdsClient>()),
       view_(AdsClient::kBannerViewType, [this] { return ValueMap{{"adId", adId_}}; }) {}
 
 Future<void> BannerAd::load() {
@@ -37,8 +38,7 @@ Future<void> BannerAd::load() {
     if (isDisposed()) {
         co_return;
     }
-    const AdsClient::Banner banner =
-        locate<AdsClient>()->loadBanner(getAdUnitId(), size(), targeting);
+    const AdsClient::Banner banner = ads_->loadBanner(getAdUnitId(), size(), targeting);
     adId_ = banner.adId;
     notifyListeners();
     try {
@@ -57,7 +57,7 @@ void BannerAd::dispose() {
 
 void BannerAd::releaseAd() {
     if (const std::optional<qint64> adId = std::exchange(adId_, std::nullopt)) {
-        locate<AdsClient>()->disposeBanner(*adId).ignoreFailure();
+        ads_->disposeBanner(*adId).ignoreFailure();
     }
 }
 

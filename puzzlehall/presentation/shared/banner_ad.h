@@ -5,6 +5,10 @@
 #include "puzzlehall/presentation/framework/base_view_model.h"
 #include "toolkit/host/native_view.h"
 
+namespace toolkit {
+class AdsClient;
+}  // namespace toolkit
+
 namespace puzzlehall {
 
 class RemoteConfigService;
@@ -38,6 +42,8 @@ private:
 
     bool tablet_;
     std::shared_ptr<RemoteConfigService> configuration_;
+    /// Kept, since the view may go after the module has stopped and its locator is empty.
+    std::shared_ptr<toolkit::AdsClient> ads_;
     std::optional<qint64> adId_;
     bool loaded_ = false;
     toolkit::NativeView view_;

@@ -62,5 +62,16 @@ TEST_F(BannerAdTest, IsReleasedOnceWhetherItFailsOrItsViewGoesFirst) {
     EXPECT_THAT(host.arguments("sdk/ads", "disposeBanner"), ElementsAre(Value(2), Value(1)));
 }
 
+TEST_F(BannerAdTest, AViewThatOutlivesTheModuleStillReleasesItsBanner) {
+    start();
+    auto view = std::make_unique<QObject>();
+    BannerAds::request(false, view.get());
+    ASSERT_TRUE(eventually([&] { return host.methods("sdk/ads").size() == 1; }));
+
+    stopPlatform();
+    view.reset();
+    EXPECT_THAT(host.arguments("sdk/ads", "disposeBanner"), ElementsAre(Value(1)));
+}
+
 }  // namespace
 }  // namespace puzzlehall
