@@ -1,5 +1,7 @@
 #include "examples/games-host/app/dialogs.h"
 
+#include <utility>
+
 #include <QQuickWindow>
 
 namespace games_host {
@@ -30,14 +32,21 @@ QString Dialogs::submit(const QVariantMap& result) {
     if (!dialog_) {
         return {};
     }
-    QString objection = onResult_(result);
-    if (objection.isEmpty()) {
-        dialog_->setVisible(false);
-        dialog_->deleteLater();
-        dialog_.clear();
-        if (earlierFocus_) {
-            QMetaObject::invokeMethod(earlierFocus_, "forceActiveFocus");
-        }
+    // While its answer is handled the dialog counts as closed, so that the handler may open the
+    // next one; a copy of the handler lives on if it does.
+    const QPointer<QQuickItem> answered = std::exchange(dialog_, nullptr);
+    const OnResult onResult = onResult_;
+    QString objection = onResult(result);
+    if (!objection.isEmpty() && !dialog_) {
+        dialog_ = answered;
+        return objection;
+    }
+    if (answered) {
+        answered->setVisible(false);
+        answered->deleteLater();
+    }
+    if (!dialog_ && earlierFocus_) {
+        QMetaObject::invokeMethod(earlierFocus_, "forceActiveFocus");
     }
     return objection;
 }
