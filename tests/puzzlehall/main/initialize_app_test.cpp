@@ -3,6 +3,8 @@
 #include "puzzlehall/data/local/box/box_store.h"
 #include "puzzlehall/domain/usecase/app/get_launch_count.h"
 #include "puzzlehall/domain/usecase/crosswords/play.h"
+#include "puzzlehall/presentation/home/start_screen_vm.h"
+#include "puzzlehall/presentation/play/puzzle_screen_vm.h"
 #include "tests/puzzlehall/support/started_module_test.h"
 #include "tests/support/example_server.h"
 
@@ -71,6 +73,18 @@ TEST_F(StartUpTest, GoesOnPastTheStepsItDoesNotWaitFor) {
     settle();
 
     EXPECT_THAT(zone.takeErrors(), SizeIs(3));
+}
+
+TEST_F(StartUpTest, ScreensGetFreshViewModelsAndShareTheRepositories) {
+    start();
+    const auto first = locate<PuzzleScreenVM>();
+    const auto second = locate<PuzzleScreenVM>();
+    EXPECT_NE(first, second);
+    EXPECT_EQ(first->gameplayMode, GameplayMode::casual);
+    EXPECT_EQ(second->gameplayMode, GameplayMode::casual);
+    EXPECT_NE(locate<StartScreenVM>(), locate<StartScreenVM>());
+    EXPECT_EQ(locate<CrosswordRepository>(), locate<CrosswordRepository>());
+    EXPECT_EQ(locate<UserRepository>(), locate<UserRepository>());
 }
 
 TEST_F(StartUpTest, StoppingFreesTheBoxesEvenWhileSomethingHoldsThem) {
