@@ -2,13 +2,10 @@
 
 #include <utility>
 
-#include <QQuickWindow>
-
 namespace games_host {
 
 void Dialogs::open(const QString& name, QVariantMap properties, OnResult onResult) {
     dismiss();
-    earlierFocus_ = parent_.window()->activeFocusItem();
     properties["dialogs"] = QVariant::fromValue(this);
     properties["parent"] = QVariant::fromValue(&parent_);
     onResult_ = std::move(onResult);
@@ -45,8 +42,8 @@ QString Dialogs::submit(const QVariantMap& result) {
         answered->setVisible(false);
         answered->deleteLater();
     }
-    if (!dialog_ && earlierFocus_) {
-        QMetaObject::invokeMethod(earlierFocus_, "forceActiveFocus");
+    if (!dialog_) {
+        module_.forceActiveFocus();
     }
     return objection;
 }

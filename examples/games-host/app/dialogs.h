@@ -11,7 +11,8 @@
 
 namespace games_host {
 
-/// Shows the host's own dialogs over the module, one at a time.
+/// Shows the host's own dialogs over the module, one at a time. A dialog that closes gives the
+/// keyboard back to the module, whose focus scopes know which of its items last had it.
 class Dialogs : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -22,7 +23,8 @@ public:
     /// for which the dialog stays open, or an empty text to close it.
     using OnResult = std::function<QString(const QVariantMap& result)>;
 
-    Dialogs(ItemFactory& items, QQuickItem& parent) : items_(items), parent_(parent) {}
+    Dialogs(ItemFactory& items, QQuickItem& parent, QQuickItem& module)
+        : items_(items), parent_(parent), module_(module) {}
     ~Dialogs() override { delete dialog_; }
 
     /// Opens qml/`name`.qml, dismissing any open dialog first.
@@ -38,9 +40,9 @@ private:
     ItemFactory& items_;
     QQuickItem& parent_;
     QPointer<QQuickItem> dialog_;
-    // Held as a plain object: the item with the focus may belong to a library built without type
-    // information (a web page's surface), which a checked downcast would misjudge.
-    QPointer<QObject> earlierFocus_;
+    // Not the item that had the keyboard before: that may be a web view's own, which is of a
+    // type that cannot be looked at safely, and which may be gone by the time the dialog closes.
+    QQuickItem& module_;
     OnResult onResult_;
 };
 

@@ -36,7 +36,7 @@ Host::Host(Options options)
       store_(QDir(options_.dataDirectory).filePath("host.ini"), QSettings::IniFormat),
       browser_(link_),
       moduleItem_(window_.contentItem()),
-      dialogs_(items_, *window_.contentItem()),
+      dialogs_(items_, *window_.contentItem(), moduleItem_),
       accounts_(link_, dialogs_, store_),
       views_(link_, items_, browser_, options_) {
     QDir().mkpath(options_.dataDirectory);

@@ -47,6 +47,8 @@ TEST_F(WebGames, TheMenuFollowsThePlayerAndThePlatform) {
     click("Sign in");
     completeSignIn();
     ASSERT_TRUE(sees("Hi,\u00A0Ada"));
+    EXPECT_TRUE(waitUntil([&] { return find("Web page").hasActiveFocus(); }))
+        << "The host's dialog gives the keys back to the game";
     click("Menu");
     EXPECT_TRUE(find("View Stats").isEnabled());
     click("Delete Account");
