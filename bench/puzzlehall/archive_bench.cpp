@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <functional>
+#include <limits>
 
 #include <QDeadlineTimer>
 #include <QElapsedTimer>
@@ -16,6 +17,9 @@
 namespace {
 
 constexpr int kRounds = 8;
+/// Sweeps at each depth. Other work on the machine can only lengthen a sweep, so the shortest
+/// counts.
+constexpr int kRepeats = 3;
 constexpr int kFramesEachWay = 30;
 /// A brisk flick. One sweep fits into the short list, so that both lists make the same moves.
 constexpr double kPixelsPerFrame = 48;
@@ -82,7 +86,7 @@ double sweep(QQuickWindow& window, QQuickItem& list, double depth) {
     return static_cast<double>(timer.nsecsElapsed()) / 1e6 / (2 * kFramesEachWay);
 }
 
-/// The median of sweeps at depths all over the list.
+/// The median over depths all over the list of the shortest sweep at each depth.
 double frameTimeWith(int rows) {
     const test_support::ExampleServer server(rows);
     const QTemporaryDir data;
@@ -98,7 +102,11 @@ double frameTimeWith(int rows) {
     std::vector<double> times;
     times.reserve(kRounds);
     for (int round = 0; round < kRounds; ++round) {
-        times.push_back(sweep(host.window(), list, round / (kRounds - 1.0)));
+        double shortest = std::numeric_limits<double>::infinity();
+        for (int repeat = 0; repeat < kRepeats; ++repeat) {
+            shortest = std::min(shortest, sweep(host.window(), list, round / (kRounds - 1.0)));
+        }
+        times.push_back(shortest);
     }
     std::ranges::sort(times);
     return times[kRounds / 2];
