@@ -5,6 +5,8 @@ namespace {
 
 constexpr auto kChannel = "com.brenlow.kelvo/mastrail";
 constexpr auto kEmptyText = "FOLLOW YOUR FAVORITE TEAMS";
+/// Image.Error, the status of a picture that could not be loaded.
+constexpr int kImageError = 3;
 
 class TopicBar : public ScreenTest {
 protected:
@@ -40,6 +42,28 @@ TEST_F(TopicBar, AMalformedUpdateIsRefusedAndChangesNothing) {
     EXPECT_TRUE(sees("<b>A"));
     callModule(kChannel, "updateTopics", "[]");
     EXPECT_TRUE(sees(kEmptyText));
+}
+
+TEST_F(TopicBar, ALogoThatCannotBeLoadedLeavesThePlaceholder) {
+    launch();
+    ASSERT_TRUE(sees("COM"));
+    const QString missing = server.address() + "/logos/missing.svg";
+    callModule(kChannel, "updateTopics",
+               QString(R"([{"id": "m", "logoUrl": "%1", "abbreviatedName": "MIS"}])").arg(missing));
+    ASSERT_TRUE(sees("MIS"));
+    ASSERT_TRUE(waitUntil([&] { return !server.requests("/logos/missing.svg").isEmpty(); }));
+
+    const auto images = find("MIS").findChildren<QQuickItem*>();
+    const auto logo = std::ranges::find_if(
+        images, [&](QQuickItem* image) { return image->property("source").toUrl() == missing; });
+    ASSERT_NE(logo, images.end());
+    EXPECT_TRUE(waitUntil([&] { return (*logo)->property("status").toInt() == kImageError; }));
+    waitForFrame();
+    EXPECT_EQ((*logo)->opacity(), 0);
+    // Qt itself reports the failed transfer.
+    const QStringList warnings = qmlWarnings.take();
+    ASSERT_EQ(warnings.size(), 1);
+    EXPECT_TRUE(warnings.first().contains("missing.svg - server replied: Not Found"));
 }
 
 TEST_F(TopicBar, AFailedFirstQuestionLeavesTheEmptyBar) {
