@@ -38,6 +38,17 @@ protected:
         });
     }
 
+    /// The ring under the placed outline turns gold, which in the lower part of the room only it
+    /// is.
+    Patch goldRing() {
+        const QImage seen = picture();
+        const QRect belowSofa(0, seen.height() * 9 / 20, seen.width(), seen.height() / 3);
+        return patchOf(seen, belowSofa, [](QRgb pixel) {
+            return qRed(pixel) > 215 && qGreen(pixel) * 100 > qRed(pixel) * 78 &&
+                   qBlue(pixel) * 10 < qRed(pixel) * 6;
+        });
+    }
+
     /// How far to the right of the tower its pines stand.
     double pinesBesideTower() {
         const QPoint centre = tower().centre.toPoint();
@@ -67,8 +78,10 @@ TEST_F(StartUpTest, AnArExperienceIsPlacedRevealedAndThenDraggedTurnedAndScaled)
     screenshot("4-scanning");
     waitToSee("Place here");
     screenshot("5-aiming");
+    EXPECT_EQ(goldRing().size, 0);
     tap("Place here");
     waitToSee("Start the experience");
+    waitUntil("the ring to turn gold", [&] { return goldRing().size > 200; });
     screenshot("6-placed");
     EXPECT_EQ(tower().size, 0);
 
