@@ -29,6 +29,9 @@ WaitForThreadedTask::WaitForThreadedTask(Scene& scene, std::function<void()> tas
             task();
         } catch (const std::exception& error) {
             work->failure = error.what();
+        } catch (...) {
+            // Anything else let out of the thread would end the process.
+            work->failure = "an exception that is not a std::exception";
         }
         work->isRunning = false;
     });

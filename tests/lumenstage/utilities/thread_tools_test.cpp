@@ -44,6 +44,11 @@ TEST_F(ThreadToolsTest, AFailureIsLoggedAndEndsTheWait) {
     finish(probe.startTask(await(&probe, [] { throw std::runtime_error("broken"); })));
     EXPECT_EQ(takeErrors(), Lines{"A threaded task failed: broken"});
     EXPECT_EQ(takeRecorded(), Lines{"over"});
+
+    finish(probe.startTask(await(&probe, [] { throw 42; })));
+    EXPECT_EQ(takeErrors(),
+              Lines{"A threaded task failed: an exception that is not a std::exception"});
+    EXPECT_EQ(takeRecorded(), Lines{"over"});
 }
 
 TEST_F(ThreadToolsTest, StoppingTheTaskDoesNotWaitForTheWorker) {
