@@ -6,7 +6,7 @@ import { Catalogue } from './content/catalogue.js';
 import { Plays } from './content/plays.js';
 import { notFound, plain } from './replies.js';
 import { routes } from './routes/index.js';
-import { settingsFor } from './settings.js';
+import { aliasLoopback, loopback, settingsFor } from './settings.js';
 
 async function answer(incoming, site) {
   const url = new URL(incoming.url, site.settings.contentApi);
@@ -33,7 +33,7 @@ async function answer(incoming, site) {
 /** Listens on loopback. Gives the HTTP server and `site`, the state that every route is handed. */
 export async function startServer({ port = 0, dataDir, apiKey, days, bundles }) {
   const site = { apiKey, bundles, catalogue: new Catalogue(days), plays: new Plays(dataDir) };
-  const server = createServer(async (incoming, outgoing) => {
+  const respond = async (incoming, outgoing) => {
     const reply = await answer(incoming, site).catch((error) => plain(error.message, 500));
     outgoing.writeHead(reply.status, {
       'content-type': reply.type,
@@ -41,10 +41,20 @@ export async function startServer({ port = 0, dataDir, apiKey, days, bundles }) 
       'cache-control': 'no-store',
     });
     outgoing.end(reply.body);
+  };
+  const server = createServer(respond);
+  // A second loopback address serves as a second site, with cookies of its own.
+  const alias = createServer(respond);
+  for (const each of [server, alias]) {
+    // Closing an idle connection could cross a client's next request on it.
+    each.keepAliveTimeout = 0;
+  }
+  await once(server.listen(port, loopback), 'listening');
+  await once(alias.listen(server.address().port, aliasLoopback), 'listening');
+  server.on('close', () => {
+    alias.closeAllConnections();
+    alias.close();
   });
-  // Closing an idle connection could cross a client's next request on it.
-  server.keepAliveTimeout = 0;
-  await once(server.listen(port, '127.0.0.1'), 'listening');
   site.settings = settingsFor(server.address().port);
   return { server, site };
 }
