@@ -24,7 +24,7 @@ const QRegularExpression& isoPattern() {
 /// A wall-clock time that the change to summer time skips is read as the hour after it.
 template <typename Where>
 QDateTime onWallClock(QDate date, QTime time, const Where& where) {
-    const QDateTime moment(date, time, where);
+    QDateTime moment(date, time, where);
     if (moment.isValid()) {
         return moment;
     }

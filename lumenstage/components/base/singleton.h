@@ -33,6 +33,10 @@ public:
     }
 
 private:
+    // Only T itself is one.
+    Singleton() = default;
+    friend T;
+
     struct State {
         bool m_ShuttingDown = false;
         /// Reentrant, because a new T wakes under it and may ask for the instance.

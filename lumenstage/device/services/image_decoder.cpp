@@ -1,5 +1,6 @@
 #include "lumenstage/device/services/image_decoder.h"
 
+#include <memory>
 #include <stdexcept>
 #include <string>
 
@@ -22,7 +23,7 @@ const char* formatOf(std::string_view file) {
 }  // namespace
 
 Bitmap ImageDecoder::decode(std::string_view file) const {
-    QByteArray bytes = QByteArray::fromRawData(file.data(), std::ssize(file));
+    QByteArray bytes = QByteArray::fromRawData(std::to_address(file.begin()), std::ssize(file));
     QBuffer buffer(&bytes);
     QImageReader reader(&buffer, formatOf(file));
     reader.setAutoDetectImageFormat(false);

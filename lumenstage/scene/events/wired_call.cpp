@@ -66,10 +66,16 @@ Entity& readTarget(const Reader& reader) {
     const std::optional<Reader> index = reader.find("index");
     int toSkip = index ? index->asInt() : 0;
     for (const auto& component : object.components()) {
-        if (toSkip >= 0 && reader.scene().registry().nameOf(*component) == name->asText() &&
-            toSkip-- == 0) {
+        if (reader.scene().registry().nameOf(*component) != name->asText()) {
+            continue;
+        }
+        if (toSkip == 0) {
             return *component;
         }
+        if (toSkip < 0) {
+            break;
+        }
+        --toSkip;
     }
     name->fail("\"" + object.name() + "\" has no such " + name->asText());
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <charconv>
+#include <memory>
 #include <utility>
 
 namespace lumenstage {
@@ -25,8 +26,9 @@ std::optional<Color> parseDigits(std::string_view digits) {
     Color color(1);
     for (int channel = 0; !digits.empty(); ++channel, digits.remove_prefix(width)) {
         unsigned level = 0;
-        const char* end = digits.data() + width;
-        if (std::from_chars(digits.data(), end, level, 16).ptr != end) {
+        const char* begin = std::to_address(digits.begin());
+        const char* end = begin + width;
+        if (std::from_chars(begin, end, level, 16).ptr != end) {
             return std::nullopt;
         }
         color[channel] = static_cast<float>(level) / (width == 2 ? 255.0F : 15.0F);

@@ -3,6 +3,7 @@
 #include <cstring>
 #include <filesystem>
 #include <limits>
+#include <memory>
 
 #include <nlohmann/json.hpp>
 
@@ -115,10 +116,11 @@ tinygltf::Model parseGltf(Bundle& bundle, const std::string& path, std::string_v
     tinygltf::Model gltf;
     std::string error;
     std::string warning;
-    const auto* bytes = reinterpret_cast<const unsigned char*>(file.data());
+    const char* text = std::to_address(file.begin());
+    const auto* bytes = reinterpret_cast<const unsigned char*>(text);
     const auto size = static_cast<unsigned>(file.size());
     if (!(isBinary ? parser.LoadBinaryFromMemory(&gltf, &error, &warning, bytes, size)
-                   : parser.LoadASCIIFromString(&gltf, &error, &warning, file.data(), size, ""))) {
+                   : parser.LoadASCIIFromString(&gltf, &error, &warning, text, size, ""))) {
         throw SceneError(error.substr(0, error.find('\n')));
     }
     return gltf;

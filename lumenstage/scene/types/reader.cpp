@@ -185,9 +185,16 @@ Component& Reader::asComponent(bool (*fits)(const Component&), const std::type_i
     const SceneObject& object = isRecord() ? (*this)["object"].asObject() : asObject();
     int toSkip = isRecord() ? (*this)["index"].asInt() : 0;
     for (const auto& component : object.components()) {
-        if (toSkip >= 0 && fits(*component) && toSkip-- == 0) {
+        if (!fits(*component)) {
+            continue;
+        }
+        if (toSkip == 0) {
             return *component;
         }
+        if (toSkip < 0) {
+            break;
+        }
+        --toSkip;
     }
     fail("\"" + object.name() + "\" has no such " + classNameOf(wanted));
 }

@@ -22,13 +22,13 @@ public:
     template <class Pointer>
     explicit ErasedPointer(Pointer pointer) {
         static_assert(sizeof pointer <= sizeof bytes_);
-        std::memcpy(bytes_.data(), &pointer, sizeof pointer);
+        std::memcpy(bytes_.data(), static_cast<const void*>(&pointer), sizeof pointer);
     }
 
     template <class Pointer>
     Pointer as() const {
         Pointer pointer;
-        std::memcpy(&pointer, bytes_.data(), sizeof pointer);
+        std::memcpy(static_cast<void*>(&pointer), bytes_.data(), sizeof pointer);
         return pointer;
     }
 
