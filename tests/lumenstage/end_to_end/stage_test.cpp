@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QJsonDocument>
 #include <QQuickItem>
+#include <QQuickWindow>
 #include <QTest>
 
 namespace stage_host {
@@ -117,7 +118,13 @@ bool StageTest::shows(const QString& text) {
 }
 
 void StageTest::waitToSee(const QString& text) {
-    waitUntil("the text " + text.toStdString(), [&] { return shows(text); });
+    // On a starved machine one turn of the event loop can take many frames, and with them the
+    // whole showing of a toast, so each frame is looked at as well.
+    bool seen = false;
+    const QObject looking;
+    QObject::connect(&host->window(), &QQuickWindow::afterAnimating, &looking,
+                     [&] { seen = seen || shows(text); });
+    waitUntil("the text " + text.toStdString(), [&] { return seen || shows(text); });
 }
 
 void StageTest::waitToLose(const QString& text) {
