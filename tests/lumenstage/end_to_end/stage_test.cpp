@@ -1,15 +1,16 @@
 #include "tests/lumenstage/end_to_end/stage_test.h"
 
 #include <algorithm>
+#include <functional>
 #include <optional>
 #include <stdexcept>
 #include <utility>
 
 #include <QAccessible>
+#include <QCoreApplication>
 #include <QDir>
 #include <QJsonDocument>
 #include <QQuickItem>
-#include <QQuickWindow>
 #include <QTest>
 
 namespace stage_host {
@@ -118,13 +119,28 @@ bool StageTest::shows(const QString& text) {
 }
 
 void StageTest::waitToSee(const QString& text) {
-    // On a starved machine one turn of the event loop can take many frames, and with them the
-    // whole showing of a toast, so each frame is looked at as well.
-    bool seen = false;
-    const QObject looking;
-    QObject::connect(&host->window(), &QQuickWindow::afterAnimating, &looking,
-                     [&] { seen = seen || shows(text); });
-    waitUntil("the text " + text.toStdString(), [&] { return seen || shows(text); });
+    Lookout lookout(*this, text, {});
+    waitUntil("the text " + text.toStdString(), [&] { return lookout.seen(); });
+}
+
+StageTest::Lookout::Lookout(StageTest& test, QString text, QString alongside)
+    : test_(test), text_(std::move(text)), alongside_(std::move(alongside)) {
+    QCoreApplication::instance()->installEventFilter(this);
+}
+
+bool StageTest::Lookout::seen() {
+    if (!seen_ && test_.host && test_.shows(text_)) {
+        seen_ = true;
+        sawAlongside_ = !alongside_.isEmpty() && test_.shows(alongside_);
+    }
+    return seen_;
+}
+
+bool StageTest::Lookout::eventFilter(QObject* /*target*/, QEvent* event) {
+    if (event->type() == QEvent::Timer) {
+        seen();
+    }
+    return false;
 }
 
 void StageTest::waitToLose(const QString& text) {

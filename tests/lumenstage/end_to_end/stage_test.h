@@ -7,6 +7,7 @@
 
 #include <gmock/gmock.h>
 
+#include <QObject>
 #include <QTemporaryDir>
 
 #include "examples/stage-host/stage_host.h"
@@ -41,6 +42,28 @@ protected:
     /// Whether something in plain sight has an accessible name that contains the text.
     bool shows(const QString& text);
     void waitToSee(const QString& text);
+
+    /// Watches for a text from its making to its end, and notes what else was in sight with it. A
+    /// toast can come and go while the test waits for something else, and on a starved machine one
+    /// turn of the event loop runs many of the runtime's frames, so it looks before each timer too.
+    class Lookout : public QObject {
+    public:
+        Lookout(StageTest& test, QString text, QString alongside);
+
+        bool seen();
+        /// Whether `alongside` was in sight when the text was first seen.
+        bool sawAlongside() const { return sawAlongside_; }
+
+    protected:
+        bool eventFilter(QObject* target, QEvent* event) override;
+
+    private:
+        StageTest& test_;
+        const QString text_;
+        const QString alongside_;
+        bool seen_ = false;
+        bool sawAlongside_ = false;
+    };
     /// Waits until the text has faded out altogether.
     void waitToLose(const QString& text);
     /// Waits for the button of that name to come to rest, and taps it.

@@ -108,12 +108,15 @@ TEST_F(StoryTest, PlaysFromStartToEnd) {
 
 TEST_F(StoryTest, SaysThatTheFeedIsDownAndCatchesUpWhenItIsBack) {
     server.answerWith(kTracker, 503, "Down for maintenance");
+    // The first answer may come while the experience is still being placed.
+    Lookout warning(*this, "There was an issue retrieving realtime data. Trying again...",
+                    "No live data");
     begin();
     waitUntil("the first request", [&] { return !server.requests(kTracker).isEmpty(); });
     server.answerNormally(kTracker);
 
-    waitToSee("There was an issue retrieving realtime data. Trying again...");
-    EXPECT_TRUE(shows("No live data"));
+    waitUntil("the warning", [&] { return warning.seen(); });
+    EXPECT_TRUE(warning.sawAlongside());
     screenshot("story-feed-down");
     waitToSee("tagged terns on the way");
 }
