@@ -64,18 +64,12 @@ Entity& readTarget(const Reader& reader) {
         return object;
     }
     const std::optional<Reader> index = reader.find("index");
-    int toSkip = index ? index->asInt() : 0;
-    for (const auto& component : object.components()) {
-        if (reader.scene().registry().nameOf(*component) != name->asText()) {
-            continue;
-        }
-        if (toSkip == 0) {
-            return *component;
-        }
-        if (toSkip < 0) {
-            break;
-        }
-        --toSkip;
+    Component* const found =
+        object.nthComponent(index ? index->asInt() : 0, [&](const Component& component) {
+            return reader.scene().registry().nameOf(component) == name->asText();
+        });
+    if (found) {
+        return *found;
     }
     name->fail("\"" + object.name() + "\" has no such " + name->asText());
 }

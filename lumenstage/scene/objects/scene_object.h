@@ -60,6 +60,25 @@ public:
         return static_cast<T&>(add(std::make_unique<T>()));
     }
 
+    /// Of the components that match, the one at `index` counting from 0; null when the index is
+    /// negative or there are not so many.
+    template <class Matches>
+    Component* nthComponent(int index, Matches matches) const {
+        if (index < 0) {
+            return nullptr;
+        }
+        for (const auto& component : components_) {
+            if (!matches(*component)) {
+                continue;
+            }
+            if (index == 0) {
+                return component.get();
+            }
+            --index;
+        }
+        return nullptr;
+    }
+
     /// The object's first component that is a T, enabled or not; null when it has none.
     template <class T>
     T* find() const {

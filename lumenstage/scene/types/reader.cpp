@@ -183,18 +183,8 @@ SceneObject& Reader::asObject() const {
 
 Component& Reader::asComponent(bool (*fits)(const Component&), const std::type_info& wanted) const {
     const SceneObject& object = isRecord() ? (*this)["object"].asObject() : asObject();
-    int toSkip = isRecord() ? (*this)["index"].asInt() : 0;
-    for (const auto& component : object.components()) {
-        if (!fits(*component)) {
-            continue;
-        }
-        if (toSkip == 0) {
-            return *component;
-        }
-        if (toSkip < 0) {
-            break;
-        }
-        --toSkip;
+    if (Component* found = object.nthComponent(isRecord() ? (*this)["index"].asInt() : 0, fits)) {
+        return *found;
     }
     fail("\"" + object.name() + "\" has no such " + classNameOf(wanted));
 }
