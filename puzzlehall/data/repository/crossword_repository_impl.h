@@ -1,6 +1,9 @@
 #pragma once
 
+#include <map>
 #include <vector>
+
+#include <QSet>
 
 #include "puzzlehall/data/repository/crossword_repository.h"
 #include "puzzlehall/data/repository/stored_plays.h"
@@ -40,12 +43,22 @@ private:
     QList<ValueMap> storedRun(const QString& type) const;
     Crossword readAndStore(const ValueMap& puzzle, const QString& id);
     Future<bool> push(ValueMap local, QString token, QString userID);
+    /// Creates the player's play of a puzzle on the server, or joins the creation of it that is
+    /// under way: pushes overlap, and each creation makes one more play there.
+    Future<std::optional<ValueMap>> createOnServer(QString id, QString type, QString token,
+                                                   QString userID);
+    Future<std::optional<ValueMap>> requestCreation(QString id, QString type, QString token,
+                                                    QString userID);
 
     std::shared_ptr<CapiGamesApi> api_;
     std::shared_ptr<BoxDatabase> database_;
     std::shared_ptr<DateService> dates_;
     StoredPlays plays_;
     std::vector<Subscription> debugTimers_;
+    /// By puzzle id and owner.
+    std::map<std::pair<QString, QString>, Future<std::optional<ValueMap>>> creations_;
+    /// The plays whose server copy has an unreadable date, reported once a launch.
+    QSet<QString> reportedDates_;
 };
 
 }  // namespace puzzlehall

@@ -1,9 +1,32 @@
 #include "puzzlehall/data/network/capi_games_api.h"
 #include "puzzlehall/data/repository/crossword_repository_impl.h"
+#include "puzzlehall/domain/services/reporting_service.h"
+#include "puzzlehall/locator.h"
 #include "puzzlehall/utils/log.h"
 
 namespace puzzlehall {
 namespace {
+
+/// The server's copy of a play has an "updateDate" that cannot be read, so neither copy can be
+/// judged the later one.
+class UnreadableServerDate : public FormatError {
+public:
+    UnreadableServerDate(const QString& puzzle, const Value& date)
+        : FormatError(QString(R"(the server's copy of %1 has an unreadable "updateDate": %2)")
+                          .arg(puzzle, date.isText() ? date.asText() : QString("no text"))),
+          puzzle(puzzle) {}
+
+    QString puzzle;
+};
+
+IsoDateTime serverUpdateDate(const ValueMap& remote) {
+    const Value& date = remote["updateDate"];
+    if (const std::optional<IsoDateTime> parsed =
+            date.isText() ? IsoDateTime::tryParse(date.asText()) : std::nullopt) {
+        return *parsed;
+    }
+    throw UnreadableServerDate(remote["gameDataID"].textOr({}), date);
+}
 
 /// Whether the server's copy of a play wins over the local one. Throws when it comes to the dates
 /// and one is missing or unreadable.
@@ -20,8 +43,8 @@ bool preferServer(const std::optional<ValueMap>& local, const ValueMap& remote) 
     if ((*local)["status"] == kStatusCompleted) {
         return false;
     }
-    return IsoDateTime::parse(remote["updateDate"].asText()) >
-           IsoDateTime::parse((*local)["updateDate"].asText());
+    const IsoDateTime server = serverUpdateDate(remote);
+    return server > IsoDateTime::parse((*local)["updateDate"].asText());
 }
 
 /// Only a readable play of the same puzzle may take the place of a stored one.
@@ -79,8 +102,8 @@ Future<CrosswordState> CrosswordRepositoryImpl::createCrosswordState(QString use
     ValueMap play = CrosswordState::create(userID, gameDataID).toJson();
     try {
         if (const std::optional<QString> token = jwtToken) {
-            const std::optional<ValueMap> remote = co_await api_->createCrosswordState(
-                gameDataID, type, *token, userID, co_await getUseProdEnvironment());
+            const std::optional<ValueMap> remote =
+                co_await createOnServer(gameDataID, type, *token, userID);
             if (isPlayOf(gameDataID, remote)) {
                 play = *remote;
                 play.set("startDate", nullptr);
@@ -122,6 +145,15 @@ Future<bool> CrosswordRepositoryImpl::syncCrosswordState(std::optional<ValueMap>
                                                          QString userID) {
     try {
         co_return local&& jwtToken&& co_await push(*local, *jwtToken, userID);
+    } catch (const UnreadableServerDate& error) {
+        // Such a play stays marked and is tried at every synchronisation, and a released build
+        // writes no development log: so it is reported, once a launch.
+        if (!reportedDates_.contains(error.puzzle)) {
+            reportedDates_.insert(error.puzzle);
+            locate<ReportingService>()->log("keeping the local play: " + error.message());
+        }
+        logKeptLocal(error, "syncCrosswordState");
+        co_return false;
     } catch (const std::exception& error) {
         logKeptLocal(error, "syncCrosswordState");
         co_return false;
@@ -137,11 +169,11 @@ Future<bool> CrosswordRepositoryImpl::push(ValueMap local, QString token, QStrin
 
     std::optional<ValueMap> remote = co_await api_->loadCrosswordState(
         id, type, token, userID, co_await getUseProdEnvironment());
-    if (!remote && local["ID"] == "") {
-        remote = co_await api_->createCrosswordState(id, type, token, userID,
-                                                     co_await getUseProdEnvironment());
+    // Another push may have created the play since this one read it.
+    if (!remote && plays_.load(id).value_or(local)["ID"] == "") {
+        remote = co_await createOnServer(id, type, token, userID);
     }
-    if (!remote || preferServer(local, *remote)) {
+    if (!isPlayOf(id, remote) || preferServer(local, *remote)) {
         co_return false;
     }
 
@@ -162,6 +194,39 @@ Future<bool> CrosswordRepositoryImpl::push(ValueMap local, QString token, QStrin
         plays_.settle(id, *answer);
     }
     co_return true;
+}
+
+Future<std::optional<ValueMap>> CrosswordRepositoryImpl::createOnServer(QString id, QString type,
+                                                                        QString token,
+                                                                        QString userID) {
+    const std::pair key(id, userID);
+    auto running = creations_.find(key);
+    if (running == creations_.end()) {
+        running = creations_.emplace(key, requestCreation(id, type, token, userID)).first;
+    }
+    return running->second;
+}
+
+Future<std::optional<ValueMap>> CrosswordRepositoryImpl::requestCreation(QString id, QString type,
+                                                                         QString token,
+                                                                         QString userID) {
+    const StoredPlays::Version asked = plays_.version();
+    const std::pair key(id, userID);
+    std::optional<ValueMap> created;
+    try {
+        created = co_await api_->createCrosswordState(id, type, token, userID,
+                                                      co_await getUseProdEnvironment());
+    } catch (...) {
+        creations_.erase(key);
+        throw;
+    }
+    // The stored play carries the id from the turn in which the creation ends, so that a push
+    // that asked the server before it does not create the play again.
+    creations_.erase(key);
+    if (isPlayOf(id, created) && !plays_.wasClearedSince(asked)) {
+        plays_.amend(id, "ID", (*created)["ID"]);
+    }
+    co_return created;
 }
 
 Future<void> CrosswordRepositoryImpl::updateStateUserIds(QString userID) {

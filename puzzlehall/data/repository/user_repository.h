@@ -12,6 +12,10 @@ public:
     virtual Future<void> save(User user) = 0;
     virtual void clearUser() = 0;
 
+    /// Counts every `save` and `clearUser`, so that a reader that has waited can tell whether the
+    /// player changed meanwhile.
+    virtual quint64 revision() const = 0;
+
     /// Carries the player after every `save`, and none after every `clearUser`.
     virtual Stream<std::optional<User>> userStream() const = 0;
 

@@ -19,12 +19,14 @@ Future<std::optional<User>> UserRepositoryImpl::getUser() {
 }
 
 Future<void> UserRepositoryImpl::save(User user) {
+    ++revision_;
     unawaited(database_->saveUser(user));
     changes_.add(user);
     co_return;
 }
 
 void UserRepositoryImpl::clearUser() {
+    ++revision_;
     unawaited(database_->clearUser());
     changes_.add(std::nullopt);
 }

@@ -14,6 +14,7 @@ public:
     Future<std::optional<User>> getUser() override;
     Future<void> save(User user) override;
     void clearUser() override;
+    quint64 revision() const override { return revision_; }
     Stream<std::optional<User>> userStream() const override { return changes_.stream(); }
     Future<QString> getOnboardingCompletedVersion() override;
     Future<void> setOnboardingCompletedVersion(QString version) override;
@@ -22,6 +23,7 @@ private:
     std::shared_ptr<BoxDatabase> database_;
     std::shared_ptr<toolkit::PreferenceStore> preferences_;
     StreamController<std::optional<User>> changes_;
+    quint64 revision_ = 0;
 };
 
 }  // namespace puzzlehall

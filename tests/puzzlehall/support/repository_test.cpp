@@ -7,6 +7,7 @@
 #include "puzzlehall/data/repository/crossword_repository_impl.h"
 #include "puzzlehall/data/repository/user_repository_impl.h"
 #include "puzzlehall/domain/services/date_service.h"
+#include "puzzlehall/domain/services/reporting_service.h"
 #include "puzzlehall/domain/services/secrets_service.h"
 #include "puzzlehall/domain/usecase/user/account.h"
 
@@ -20,6 +21,9 @@ void RepositoryTest::startRepositories(std::shared_ptr<toolkit::HttpClient> http
         SecretConfigs{.iosCapiApiKey = "ios-key", .androidCapiApiKey = ExampleServer::kApiKey}));
     locator().registerSingleton<DateService>(make<DateServiceImpl>());
     locator().registerFactory<AuthenticationService>(makeAuthenticationService);
+    locator().registerSingleton<RemoteConfigService>(configuration);
+    locator().registerFactory<ReportingService>(
+        [] { return make<FirebaseReportingService>("reporting"); });
 
     database = await(BoxDatabase::initialize(make<BoxStore>(environment.documentsDirectory)));
     crosswords = make<CrosswordRepositoryImpl>(make<CapiGamesApi>(), database);
@@ -45,7 +49,7 @@ Future<toolkit::HttpResponse> GatedHttp::send(toolkit::HttpRequest request) {
     const toolkit::HttpResponse response = co_await network_.send(request);
     if (awaited_ && (request.url.toEncoded() + request.body).contains(*awaited_)) {
         awaited_.reset();
-        co_await gate_.emplace().future();
+        co_await gates_.emplace_back().future();
     }
     co_return response;
 }
@@ -56,7 +60,9 @@ void GatedHttp::holdReplyTo(const QByteArray& operation) {
 }
 
 void GatedHttp::release() {
-    gate_.value().resolve();
+    ASSERT_FALSE(gates_.empty());
+    gates_.front().resolve();
+    gates_.pop_front();
 }
 
 void OnlineRepositoryTest::SetUp() {

@@ -1,14 +1,26 @@
 #pragma once
 
+#include <deque>
+
 #include "puzzlehall/data/local/box_database.h"
 #include "puzzlehall/data/repository/crossword_repository.h"
 #include "puzzlehall/data/repository/user_repository.h"
+#include "puzzlehall/domain/services/config/remote_config_service.h"
 #include "tests/puzzlehall/support/module_test.h"
 #include "tests/support/example_server.h"
 
 namespace puzzlehall {
 
-/// The repositories on real boxes, with no network.
+/// A module configuration that the test changes as it goes.
+class TestConfiguration final : public RemoteConfigService {
+public:
+    const ConfigModel& config() const override { return model; }
+
+    ConfigModel model;
+};
+
+/// The repositories on real boxes, with no network. Reporting is off unless the test switches it
+/// on in `configuration`.
 class RepositoryTest : public ModuleTest {
 protected:
     void SetUp() override { startRepositories(http); }
@@ -20,6 +32,7 @@ protected:
     /// The host's user map of a signed-in player whose token the example server accepts.
     static ValueMap userMap(const QString& anonymousId);
 
+    std::shared_ptr<TestConfiguration> configuration = make<TestConfiguration>();
     std::shared_ptr<BoxDatabase> database;
     std::shared_ptr<CrosswordRepository> crosswords;
     std::shared_ptr<UserRepository> users;
@@ -31,14 +44,15 @@ public:
     Future<toolkit::HttpResponse> send(toolkit::HttpRequest request) override;
 
     /// Keeps back the reply to the next request that names `operation`, and returns once the server
-    /// has given it.
+    /// has given it. Several replies may be kept back at once.
     void holdReplyTo(const QByteArray& operation);
+    /// Lets the oldest reply that is kept back go on.
     void release();
 
 private:
     toolkit::NetworkHttpClient network_{make<toolkit::SystemClock>()};
     std::optional<QByteArray> awaited_;
-    std::optional<Promise<void>> gate_;
+    std::deque<Promise<void>> gates_;
 };
 
 /// The repositories against the example server, with the player `kPlayer` stored and at the host.

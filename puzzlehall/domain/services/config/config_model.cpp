@@ -1,6 +1,7 @@
 #include "puzzlehall/domain/services/config/config_model.h"
 
 #include "puzzlehall/platform.h"
+#include "toolkit/io/http.h"
 #include "toolkit/value/json.h"
 
 namespace puzzlehall {
@@ -25,10 +26,25 @@ ValueMap readPlatformObject(const Value& value) {
     return object;
 }
 
+/// The consent script is loaded and run, and the feedback form is shown with scripts on, so both
+/// follow the rule of the settings' addresses.
+QString readAddress(const Value& value, const char* key, const QUrl& fallback) {
+    if (value.isNull()) {
+        return fallback.toString(QUrl::FullyEncoded);
+    }
+    const QString address = value.asText();
+    if (!toolkit::isPermittedAddress(QUrl(address, QUrl::StrictMode))) {
+        throw FormatError(
+            QString(R"(the configuration's "%1" must be an https address, or http on loopback)")
+                .arg(key));
+    }
+    return address;
+}
+
 }  // namespace
 
 OnetrustConfigs OnetrustConfigs::fromJson(const ValueMap& json) {
-    return {.jsUrl = json["js_url"].textOr(settings().consentScript.toString(QUrl::FullyEncoded)),
+    return {.jsUrl = readAddress(json["js_url"], "js_url", settings().consentScript),
             .appId = json["app_id"].textOr({}),
             .language = json["language"].textOr("en")};
 }
@@ -44,8 +60,7 @@ ConfigModel ConfigModel::fromJson(const ValueMap& json) {
         .adjust = readSection(json["adjust"], readPlatformObject),
         .onboardingRequiredVersion = json["onboarding_required_version"].textOr("2.0.0"),
         .onetrust = readSection(json["onetrust"], readConsent),
-        .feedbackUrl =
-            json["feedback_url"].textOr(settings().feedbackForm.toString(QUrl::FullyEncoded))};
+        .feedbackUrl = readAddress(json["feedback_url"], "feedback_url", settings().feedbackForm)};
 
     // Start-up reads the token, so one that is no text must fail here, where there is a fallback.
     model.adjustAppToken();

@@ -21,10 +21,21 @@ void AccountUseCase::adopt(const User& user) const {
 }
 
 Future<UserResponse> GetUser::execute() {
-    const std::optional<User> stored = co_await users_->getUser();
-    const User user = stored ? *stored : co_await make<UpdateUser>()->execute();
-    crosswords_->jwtToken = user.crosswordsJWT;
-    co_return UserResponse{user};
+    // A sign-out can end while the read is under way, and the player read before it must not bring
+    // its token back: what counts is what is stored when the read resumes.
+    std::optional<User> stored;
+    quint64 read = 0;
+    do {
+        read = users_->revision();
+        stored = co_await users_->getUser();
+    } while (users_->revision() != read);
+    if (!stored) {
+        // It hands the token over itself, in the turn in which the host answers.
+        const User user = co_await make<UpdateUser>()->execute();
+        co_return UserResponse{user};
+    }
+    crosswords_->jwtToken = stored->crosswordsJWT;
+    co_return UserResponse{*stored};
 }
 
 Future<User> UpdateUser::execute() {

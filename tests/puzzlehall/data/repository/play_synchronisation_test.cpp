@@ -3,6 +3,8 @@
 namespace puzzlehall {
 namespace {
 
+using test_support::ExampleServer;
+
 class PlaySynchronisationTest : public OnlineRepositoryTest {
 protected:
     void save(const CrosswordState& play) { await(crosswords->saveCrosswordState(play)); }
@@ -18,6 +20,17 @@ protected:
         play.state = {cell};
         save(play);
         return play;
+    }
+
+    /// The requests for this operation, about this puzzle when one is named. The example server
+    /// forgives a second creation of a play, which the content API does not.
+    QList<ExampleServer::Request> requestsFor(const QString& operation,
+                                              const QString& puzzle = {}) {
+        QList<ExampleServer::Request> found = server.requests("/games");
+        found.removeIf([&](const ExampleServer::Request& request) {
+            return !request.body.contains(operation) || !request.body.contains(puzzle);
+        });
+        return found;
     }
 
     const QString id = puzzleId();
@@ -87,6 +100,66 @@ TEST_F(PlaySynchronisationTest, AScreenThatNeverLearnsThePlaysIdStillGetsEverySa
     save(playOf(id, "second", kLate));
     await(sync());
     EXPECT_EQ(serverCells(id), QStringList{"second"});
+}
+
+TEST_F(PlaySynchronisationTest, PushesThatOverlapCreateANewPlayOnce) {
+    // The first push has heard that the server does not know the play. The second then gets as far
+    // as creating it, or finishes.
+    int age = 0;
+    for (const bool secondFinishes : {false, true}) {
+        SCOPED_TRACE(secondFinishes ? "second push finished" : "creation under way");
+        const QString puzzle = puzzleId(age++);
+        save(playOf(puzzle, "new"));
+        const Future<void> first = sync();
+        network->holdReplyTo("findGameState");
+        const Future<void> second = sync();
+        if (secondFinishes) {
+            await(second);
+            network->release();
+        } else {
+            network->holdReplyTo("createGameState");
+            network->release();
+            settle();
+            network->release();
+        }
+        await(first);
+        await(second);
+        EXPECT_EQ(requestsFor("createGameState", puzzle).size(), 1);
+        EXPECT_EQ(serverCells(puzzle), QStringList{"new"});
+        EXPECT_TRUE(marked().isEmpty());
+    }
+}
+
+TEST_F(PlaySynchronisationTest, APushGoesOnlyOverThePlayThatItAskedFor) {
+    struct Case {
+        const char* name;
+        QString found;
+        QString created;
+    };
+    const QString other =
+        QString(R"({"ID": "9", "gameDataID": "%1", "status": "started"})").arg(puzzleId(1));
+    const QString nameless = R"({"ID": "9", "status": "started"})";
+    const Case cases[] = {
+        {"found another puzzle's play", other, "null"},
+        {"found a play of no puzzle", nameless, "null"},
+        {"created another puzzle's play", "", other},
+        {"created a play of no puzzle", "", nameless},
+    };
+    const QString accepted =
+        QString(R"({"ID": "9", "gameDataID": "%1", "status": "in-progress"})").arg(id);
+    save(playOf(id, "local"));
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        server.answerWith("/games", 200,
+                          QString(R"({"data": {"findGameState": [%1], "createGameState": %2, )"
+                                  R"("updateGameState": %3}})")
+                              .arg(test.found, test.created, accepted));
+        await(sync());
+        EXPECT_TRUE(requestsFor("updateGameState").isEmpty());
+        EXPECT_EQ(storedCells(id), QStringList{"local"});
+        EXPECT_EQ(database->loadCrosswordState(id).value()["ID"].asText(), "");
+        EXPECT_EQ(marked(), QStringList{id});
+    }
 }
 
 TEST_F(PlaySynchronisationTest, ASaveMadeDuringAPushIsKeptAndPushedNext) {
@@ -171,6 +244,37 @@ TEST_F(PlaySynchronisationTest, OneUnreadableServerDateHoldsUpOnlyItsOwnPlay) {
     EXPECT_EQ(await(fetch(id)).value().state, stuck.state);
     EXPECT_EQ(marked(), QStringList{id});
     EXPECT_EQ(serverCells(puzzleId(1)), QStringList{"other"});
+}
+
+TEST_F(PlaySynchronisationTest, AnUnreadableServerDateIsReportedOnceForEachPlayAndLaunch) {
+    const QStringList stuck{id, puzzleId(1)};
+    for (const QString& puzzle : stuck) {
+        CrosswordState play = putOnServer(playOf(puzzle, "server", "yesterday"));
+        play.state = {"local"};
+        play.updateDate = kLate;
+        save(play);
+    }
+    const auto launch = [&](bool reporting) {
+        stopRepositories();
+        configuration->model.featureFlags["reporting"] = reporting;
+        startRepositories(network);
+        crosswords->jwtToken = ExampleServer::tokenFor(kPlayer);
+        await(sync());
+        await(sync());
+        settle();
+        return host.arguments("sdk/crashReports", "log").size();
+    };
+    EXPECT_EQ(launch(false), 0);
+    EXPECT_EQ(launch(true), 2);
+    EXPECT_EQ(launch(true), 4);
+    const toolkit::ValueList lines = host.arguments("sdk/crashReports", "log");
+    for (const QString& puzzle : stuck) {
+        EXPECT_EQ(std::ranges::count_if(
+                      lines, [&](const Value& line) { return line.asText().contains(puzzle); }),
+                  2)
+            << puzzle.toStdString();
+    }
+    EXPECT_THAT(marked(), testing::UnorderedElementsAreArray(stuck));
 }
 
 TEST_F(PlaySynchronisationTest, MalformedAnswersNeverReplaceAMarkedPlay) {

@@ -65,6 +65,39 @@ TEST_F(ConfigurationTest, OneBadKeyDiscardsThePublishedDocument) {
     EXPECT_EQ(adUnitPrefix(), "embedded-android-phone");
 }
 
+TEST_F(ConfigurationTest, TheConsentScriptAndTheFeedbackFormAreHttpsOrOnLoopback) {
+    struct Case {
+        QString address;
+        bool accepted;
+    };
+    const Case cases[]{
+        {"https://forms.example/a?b=c", true}, {"http://127.0.0.1:8000/form", true},
+        {"http://localhost/form", true},       {"http://forms.example/form", false},
+        {"javascript:alert(1)", false},        {"file:///sdcard/form.html", false},
+        {"//forms.example/form", false},       {"", false},
+    };
+    const auto consentScript = [] {
+        return locate<RemoteConfigService>()->onetrustConfig()->jsUrl;
+    };
+    for (const auto& [address, accepted] : cases) {
+        SCOPED_TRACE(address.toStdString());
+        for (const QString key : {"feedback_url", "js_url"}) {
+            const QString entry = QString(R"("%1": "%2")").arg(key, address);
+            publishConfiguration(
+                QString(R"({"adConfiguration": {"android": {"adUnitPrefix": "published"}}, %1})")
+                    .arg(key == "js_url" ? QString(R"("onetrust": {"android": {%1}})").arg(entry)
+                                         : entry)
+                    .toUtf8());
+            start();
+            EXPECT_EQ(adUnitPrefix(), accepted ? "published" : "embedded-android-phone")
+                << key.toStdString();
+            const QString taken =
+                key == "js_url" ? consentScript() : make<GetFeedbackUrl>()->execute();
+            EXPECT_EQ(taken == address, accepted) << key.toStdString();
+        }
+    }
+}
+
 TEST_F(ConfigurationTest, AnEmptyDocumentGivesTheDefaultsAndStartsNothing) {
     publishConfiguration(R"({"unknown": null})");
     start();

@@ -8,6 +8,37 @@ namespace {
 using GetUserTest = RepositoryTest;
 using AccountTest = OnlineRepositoryTest;
 
+/// The stored player, read when asked but handed over only when the test says, as a slow read
+/// would be. Only the first read waits.
+class SlowUsers final : public UserRepository {
+public:
+    explicit SlowUsers(std::shared_ptr<UserRepository> users) : users_(std::move(users)) {}
+
+    Future<std::optional<User>> getUser() override {
+        const std::optional<User> read = co_await users_->getUser();
+        if (std::exchange(waits_, false)) {
+            co_await readGiven.future();
+        }
+        co_return read;
+    }
+    Future<void> save(User user) override { return users_->save(std::move(user)); }
+    void clearUser() override { users_->clearUser(); }
+    quint64 revision() const override { return users_->revision(); }
+    Stream<std::optional<User>> userStream() const override { return users_->userStream(); }
+    Future<QString> getOnboardingCompletedVersion() override {
+        return users_->getOnboardingCompletedVersion();
+    }
+    Future<void> setOnboardingCompletedVersion(QString version) override {
+        return users_->setOnboardingCompletedVersion(std::move(version));
+    }
+
+    Promise<void> readGiven;
+
+private:
+    std::shared_ptr<UserRepository> users_;
+    bool waits_ = true;
+};
+
 TEST_F(GetUserTest, AsksTheHostOnlyWhileNobodyIsStored) {
     host.answer("account", "getUser", userMap("ann"));
     await(make<GetUser>()->execute());
@@ -81,6 +112,26 @@ TEST_F(AccountTest, SigningOutPushesFirstAndForgetsOnlyOnceTheHostAgrees) {
     await(make<SignOut>()->execute());
     EXPECT_FALSE(database->loadCrosswordState(puzzleId()));
     EXPECT_FALSE(crosswords->jwtToken || await(users->getUser()));
+}
+
+TEST_F(AccountTest, APlayerReadBeforeASignOutEndedDoesNotBringItsTokenBack) {
+    const Promise<Value> hostAgrees;
+    host.respond("account", "signOut", [hostAgrees](const Value&) { return hostAgrees.future(); });
+    const Future<void> signingOut = make<SignOut>()->execute();
+    ASSERT_TRUE(eventually([&] { return host.methods("account").contains("signOut"); }));
+
+    const auto slowUsers = make<SlowUsers>(users);
+    locator().allowReassignment();
+    locator().registerSingleton<UserRepository>(slowUsers);
+    const Future<UserResponse> reading = make<GetUser>()->execute();
+    settle();
+    host.answer("account", "getUser", nullptr);
+    hostAgrees.resolve(Value());
+    await(signingOut);
+    slowUsers->readGiven.resolve();
+
+    EXPECT_FALSE(await(reading).user.isSignedIn());
+    EXPECT_FALSE(crosswords->jwtToken);
 }
 
 }  // namespace
