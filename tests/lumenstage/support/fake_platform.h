@@ -80,14 +80,19 @@ struct FakeLocationService final : LocationService {
     LocationReading reading;
 };
 
+/// Like a device's, a sensor reads zero when it has not been enabled.
 struct FakeMotionSensors final : MotionSensors {
     bool hasGyroscope() override { return gyroscopePresent; }
     void enableGyroscope() override { gyroscopeEnabled = true; }
+    void enableAccelerometer() override { accelerometerEnabled = true; }
     glm::vec3 rotationRate() override { return gyroscopeEnabled ? rate : glm::vec3(0); }
-    glm::vec3 acceleration() override { return accelerationInG; }
+    glm::vec3 acceleration() override {
+        return accelerometerEnabled ? accelerationInG : glm::vec3(0);
+    }
 
     bool gyroscopePresent = true;
     bool gyroscopeEnabled = false;
+    bool accelerometerEnabled = false;
     glm::vec3 rate{0};
     glm::vec3 accelerationInG{0, 0, -1};
 };
