@@ -80,14 +80,20 @@ struct FakeLocationService final : LocationService {
     LocationReading reading;
 };
 
-/// Like a device's, a sensor reads zero when it has not been enabled.
+/// Like a device's, a sensor reads zero until the turn after the one in which it was enabled.
 struct FakeMotionSensors final : MotionSensors {
     bool hasGyroscope() override { return gyroscopePresent; }
     void enableGyroscope() override { gyroscopeEnabled = true; }
     void enableAccelerometer() override { accelerometerEnabled = true; }
-    glm::vec3 rotationRate() override { return gyroscopeEnabled ? rate : glm::vec3(0); }
+    glm::vec3 rotationRate() override { return gyroscopeReads_ ? rate : glm::vec3(0); }
     glm::vec3 acceleration() override {
-        return accelerometerEnabled ? accelerationInG : glm::vec3(0);
+        return accelerometerReads_ ? accelerationInG : glm::vec3(0);
+    }
+
+    /// Between two frames.
+    void advance() {
+        gyroscopeReads_ = gyroscopeEnabled;
+        accelerometerReads_ = accelerometerEnabled;
     }
 
     bool gyroscopePresent = true;
@@ -95,6 +101,10 @@ struct FakeMotionSensors final : MotionSensors {
     bool accelerometerEnabled = false;
     glm::vec3 rate{0};
     glm::vec3 accelerationInG{0, 0, -1};
+
+private:
+    bool gyroscopeReads_ = false;
+    bool accelerometerReads_ = false;
 };
 
 /// Every character is a square of the font's size.

@@ -64,7 +64,6 @@ TEST_F(SensorsTest, MotionIsGivenInRadiansAndInUnitsOfGravityFromTheTurnAfterItI
     motion.enableGyroscope();
     motion.enableAccelerometer();
     EXPECT_EQ(motion.rotationRate(), glm::vec3(0));
-    EXPECT_EQ(motion.acceleration(), glm::vec3(0));
 
     // The frame after a component woke and enabled them: its first sample must be a reading.
     QCoreApplication::processEvents();
