@@ -44,10 +44,9 @@ public:
     /// One short vibration.
     virtual void vibrate() = 0;
 
+private:
     /// Whether the address's scheme is http or https, of any case.
     static bool isWebAddress(std::string_view url);
-
-private:
     /// Only ever given an address that isWebAddress accepts.
     virtual void openUrl(const std::string& url) = 0;
 };
