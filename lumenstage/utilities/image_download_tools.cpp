@@ -12,19 +12,22 @@ struct Utility {
 
 }  // namespace
 
-void ImageDownloader::StartDownload(const std::string& url, OnImageDownloadCompleted onCompleted) {
+void ImageDownloader::StartDownload(Component& owner, const std::string& url,
+                                    OnImageDownloadCompleted onCompleted) {
     const auto cached = m_imageCache.find(url);
     if (cached == m_imageCache.end()) {
-        startTask(download(url, std::move(onCompleted)));
+        startTask(download(owner, url, std::move(onCompleted)));
     } else if (onCompleted) {
         onCompleted(cached->second, "");
     }
 }
 
-Task ImageDownloader::download(std::string url, OnImageDownloadCompleted onCompleted) {
+Task ImageDownloader::download(Handle<Component> owner, std::string url,
+                               OnImageDownloadCompleted onCompleted) {
     const auto request = platform().http.get(url, kPictureDownloadLimit);
     co_await waitUntil([&] { return request->isDone(); });
-    if (!onCompleted) {
+    // The callback may refer to its owner, which is not called once it has gone.
+    if (!onCompleted || !owner) {
         co_return;
     }
     std::shared_ptr<Texture> texture;
@@ -40,14 +43,14 @@ Task ImageDownloader::download(std::string url, OnImageDownloadCompleted onCompl
     onCompleted(texture, error);
 }
 
-void downloadImage(Scene& scene, const std::string& url, OnImageDownloadCompleted onCompleted) {
-    Handle<SceneObject>& holder = scene.shared<Utility>().m_imageDownloaderObj;
+void downloadImage(Component& owner, const std::string& url, OnImageDownloadCompleted onCompleted) {
+    Handle<SceneObject>& holder = owner.scene().shared<Utility>().m_imageDownloaderObj;
     if (!holder) {
-        holder = scene.createObject("ImageDownloaderUtility");
+        holder = owner.scene().createObject("ImageDownloaderUtility");
         holder->add<ImageDownloader>();
     }
     if (!url.empty()) {
-        holder->get<ImageDownloader>().StartDownload(url, std::move(onCompleted));
+        holder->get<ImageDownloader>().StartDownload(owner, url, std::move(onCompleted));
     }
 }
 

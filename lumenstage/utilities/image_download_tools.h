@@ -17,17 +17,19 @@ using OnImageDownloadCompleted =
 /// Keeps every picture that it has handed out for as long as its object lives.
 class ImageDownloader : public Component {
 public:
-    /// Calls back at once for a picture that it has.
-    void StartDownload(const std::string& url, OnImageDownloadCompleted onCompleted);
+    /// Calls back at once for a picture that it has, and otherwise only while `owner` lives.
+    void StartDownload(Component& owner, const std::string& url,
+                       OnImageDownloadCompleted onCompleted);
 
 private:
-    Task download(std::string url, OnImageDownloadCompleted onCompleted);
+    Task download(Handle<Component> owner, std::string url, OnImageDownloadCompleted onCompleted);
 
     std::map<std::string, std::shared_ptr<Texture>> m_imageCache;
 };
 
-/// Downloads through the scene's one ImageDownloader. An empty address is never answered.
-void downloadImage(Scene& scene, const std::string& url, OnImageDownloadCompleted onCompleted);
+/// Downloads through the scene of `owner`, which has one ImageDownloader. An empty address is never
+/// answered, and neither is an owner that has been destroyed by the time the picture arrives.
+void downloadImage(Component& owner, const std::string& url, OnImageDownloadCompleted onCompleted);
 
 /// The whole texture, with its pivot at the centre.
 std::shared_ptr<Sprite> convertTextureToSprite(std::shared_ptr<Texture> tex);

@@ -1,10 +1,15 @@
 #include "lumenstage/utilities/text_tools.h"
 
+#include <stdexcept>
 #include <utility>
 
 namespace lumenstage {
 
 std::string replaceAll(std::string_view text, std::string_view from, std::string_view to) {
+    if (from.empty()) {
+        // It would be found at every place, without end.
+        throw std::invalid_argument("replaceAll needs a text to replace");
+    }
     std::string result;
     for (std::size_t found = 0; (found = text.find(from)) != text.npos;) {
         result.append(text.substr(0, found)).append(to);

@@ -5,7 +5,7 @@
 
 namespace lumenstage {
 
-/// `text` with every `from`, which must not be empty, replaced by `to`.
+/// `text` with every `from` replaced by `to`. Throws std::invalid_argument for an empty `from`.
 std::string replaceAll(std::string_view text, std::string_view from, std::string_view to);
 
 namespace HTMLTools {

@@ -56,11 +56,14 @@ void SensorFusion::SetScreenTransform(Scene& scene) {
 
 void SensorFusion::wake() {
     auto& state = scene().shared<FusionState>();
-    const bool hasGyroscope = platform().motion.hasGyroscope();
+    MotionSensors& motion = platform().motion;
+    const bool hasGyroscope = motion.hasGyroscope();
     state.startedFilter = std::make_unique<ComplementaryFilter>(
         hasGyroscope ? kFactorWithGyroscope : kFactorWithoutGyroscope);
+    // Now, so that their readings are there by the first sample, which sets the filter's tilt.
+    motion.enableAccelerometer();
     if (hasGyroscope) {
-        platform().motion.enableGyroscope();
+        motion.enableGyroscope();
     }
     state.posePredictor = PosePredictor(PREDICTION_TIME);
     SetScreenTransform(scene());

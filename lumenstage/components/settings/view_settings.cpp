@@ -45,16 +45,18 @@ void ForceOrientation::describe(ComponentType<ForceOrientation>& type) {
 void ForceOrientation::readOrientation(const Reader& reader) {
     constexpr std::array kNames{"Portrait", "PortraitUpsideDown", "LandscapeLeft", "LandscapeRight",
                                 "Automatic"};
-    // The platform numbers them from 1.
+    // The platform numbers them from 1. Any other number is kept, and changes nothing.
     const int number = reader.isText() ? reader.asOneOf(kNames) + 1 : reader.asInt();
-    if (number < 1 || number > std::ssize(kNames)) {
-        reader.fail("expected the name of an orientation or a number from 1 to 5");
-    }
     forcedOrientation = static_cast<ScreenOrientation>(number);
 }
 
 void ForceOrientation::wake() {
     using enum ScreenOrientation;
+    const auto number = static_cast<int>(forcedOrientation);
+    if (number < static_cast<int>(Portrait) || number > static_cast<int>(Automatic)) {
+        // The host is told only of orientations that it knows.
+        return;
+    }
     Screen& screen = platform().screen;
     screen.setOrientation(forcedOrientation);
     if (forcedOrientation == Portrait || forcedOrientation == PortraitUpsideDown) {

@@ -34,7 +34,8 @@ private:
     void start() override;
 };
 
-/// On waking, turns the screen and lets it rotate only to the opposite orientation.
+/// On waking, turns the screen and lets it rotate only to the opposite orientation. `Automatic`
+/// keeps the rotation as it is, and a number that names no orientation changes nothing.
 class ForceOrientation : public Component {
 public:
     static void describe(ComponentType<ForceOrientation>& type);

@@ -62,7 +62,7 @@ const std::string& SocialShare::storeUrl() const {
 }
 
 void SocialShare::OpenURL(const std::string& url) const {
-    platform().application.openUrl(url);
+    platform().application.openWebAddress(*this, url);
 }
 
 }  // namespace lumenstage

@@ -11,7 +11,7 @@ void URLOpener::describe(ComponentType<URLOpener>& type) {
 }
 
 void URLOpener::OpenURL() const {
-    platform().application.openUrl(m_urlToOpen);
+    platform().application.openWebAddress(*this, m_urlToOpen);
 }
 
 void URLOpenerDialog::describe(ComponentType<URLOpenerDialog>& type) {
@@ -54,7 +54,7 @@ void URLOpenerDialog::start() {
 }
 
 void URLOpenerDialog::OnClickOpenURL() {
-    platform().application.openUrl(urlToOpen);
+    platform().application.openWebAddress(*this, urlToOpen);
     CloseDialog();
 }
 

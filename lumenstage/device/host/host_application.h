@@ -18,7 +18,6 @@ public:
     const ApplicationFacts& facts() const override { return facts_; }
     std::string shortLocalTime(double secondsSince1970) const override;
     void quit() override { quitRequested_ = true; }
-    void openUrl(const std::string& url) override;
     void vibrate() override;
 
     void send(const std::string& event, const AnalyticsParameters& parameters) override;
@@ -31,6 +30,7 @@ public:
     bool takeQuitRequest() { return std::exchange(quitRequested_, false); }
 
 private:
+    void openUrl(const std::string& url) override;
     void callWithoutJava(const std::string& className, const std::string& method,
                          const char* argument);
 

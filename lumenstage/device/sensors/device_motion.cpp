@@ -1,7 +1,5 @@
 #include "lumenstage/device/sensors/device_motion.h"
 
-#include <utility>
-
 #include <glm/trigonometric.hpp>
 
 namespace lumenstage {
@@ -21,9 +19,6 @@ glm::vec3 DeviceMotion::rotationRate() {
 }
 
 glm::vec3 DeviceMotion::acceleration() {
-    if (!std::exchange(accelerometerStarted_, true)) {
-        accelerometer_.start();
-    }
     // Qt reports the force that holds the device up, which points against gravity.
     return vectorOf(accelerometer_.reading()) / -kStandardGravity;
 }

@@ -7,18 +7,18 @@
 
 namespace lumenstage {
 
-/// The motion sensors through Qt Sensors. The accelerometer starts when it is first read.
+/// The motion sensors through Qt Sensors, whose readings arrive through the event loop.
 class DeviceMotion final : public MotionSensors {
 public:
     bool hasGyroscope() override { return gyroscope_.connectToBackend(); }
     void enableGyroscope() override { gyroscope_.start(); }
+    void enableAccelerometer() override { accelerometer_.start(); }
     glm::vec3 rotationRate() override;
     glm::vec3 acceleration() override;
 
 private:
     QGyroscope gyroscope_;
     QAccelerometer accelerometer_;
-    bool accelerometerStarted_ = false;
 };
 
 }  // namespace lumenstage

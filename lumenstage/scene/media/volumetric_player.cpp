@@ -41,6 +41,12 @@ void VolumetricPlayer::open(bool autoPlay) {
     place();
 }
 
+void VolumetricPlayer::onEnable() {
+    while (stream_ && stream_->takeNotice()) {
+    }
+    place();
+}
+
 // One notice a frame, so that a listener which opens again after a failure cannot stall the frame.
 void VolumetricPlayer::update() {
     const std::optional<VolumetricNotice> notice = stream_ ? stream_->takeNotice() : std::nullopt;

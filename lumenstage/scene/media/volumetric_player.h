@@ -13,7 +13,8 @@ namespace lumenstage {
 std::string nameOf(VolumetricOpenResult result);
 
 /// A stream of the host's volumetric video player, which draws it where this object stands. While
-/// the component is disabled the stream is hidden, and its notices wait.
+/// the component is disabled or its object inactive, the stream is hidden, and the notices that
+/// come meanwhile are dropped: nobody on the object can hear them.
 class VolumetricPlayer : public Component {
 public:
     static void describe(ComponentType<VolumetricPlayer>& type);
@@ -33,7 +34,7 @@ public:
     Event<> ended;
 
 private:
-    void onEnable() override { place(); }
+    void onEnable() override;
     void update() override;
     void lateUpdate() override;
     void onDisable() override { place(); }

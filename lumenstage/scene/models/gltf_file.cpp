@@ -9,6 +9,7 @@
 
 #include "lumenstage/scene/bundles/bundle.h"
 #include "lumenstage/scene/json_text.h"
+#include "lumenstage/scene/models/gltf_structure.h"
 #include "lumenstage/scene/platform/relative_path.h"
 
 namespace lumenstage {
@@ -95,9 +96,10 @@ tinygltf::Model parseGltf(Bundle& bundle, const std::string& path, std::string_v
     if (isNestedTooDeeply(json)) {
         throw SceneError("the file is nested too deeply");
     }
+    const nlohmann::json document = nlohmann::json::parse(json);
+    checkGltfStructure(document);
     // Every buffer gets a copy of its own, even if all are the same bytes of the file.
-    for (const auto& buffer :
-         nlohmann::json::parse(json).value("buffers", nlohmann::json::array())) {
+    for (const auto& buffer : document.value("buffers", nlohmann::json::array())) {
         const nlohmann::json length = buffer.value("byteLength", nlohmann::json());
         if (!length.is_number_unsigned()) {
             throw SceneError("a buffer's length is not a whole number");

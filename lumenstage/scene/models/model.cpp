@@ -161,7 +161,12 @@ private:
         converted->doubleSided = source.doubleSided;
         converted->unlit = source.extensions.contains("KHR_materials_unlit");
         if (const int picture = surface.baseColorTexture.index; picture >= 0) {
-            converted->texture = texture(gltfEntry(gltf_.textures, picture, "texture").source);
+            // Without a source, the picture is in a form that an extension gives, which is not
+            // read.
+            if (const int image = gltfEntry(gltf_.textures, picture, "texture").source;
+                image >= 0) {
+                converted->texture = texture(image);
+            }
         }
         return converted;
     }

@@ -10,7 +10,8 @@
 namespace lumenstage {
 
 /// The default scene of a glTF file, in the scene's axes: triangles, materials and base colour
-/// textures. Skins, morph targets and glTF's own animations are not read.
+/// textures. Skins, morph targets, cameras, glTF's own animations, pictures that only an extension
+/// gives and primitives other than triangles are not read.
 struct Model : Asset {
     static constexpr char kSection[] = "models";
     static std::shared_ptr<Model> load(const Reader& path);

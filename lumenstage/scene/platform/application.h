@@ -1,8 +1,11 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 namespace lumenstage {
+
+class Component;
 
 enum class OperatingSystem { Android, Ios };
 
@@ -33,9 +36,19 @@ public:
 
     /// Asks the host to end the runtime. The current frame runs to its end.
     virtual void quit() = 0;
-    virtual void openUrl(const std::string& url) = 0;
+    /// The one way to the host's browser. Addresses come from bundles and live feeds, and on a
+    /// phone an `intent:`, `content:` or `file:` address would reach other apps or local files. So
+    /// only an http or https address, of any case, is opened; any other is logged as an error that
+    /// names `caller`, and dropped.
+    void openWebAddress(const Component& caller, const std::string& url);
     /// One short vibration.
     virtual void vibrate() = 0;
+
+private:
+    /// Whether the address's scheme is http or https, of any case.
+    static bool isWebAddress(std::string_view url);
+    /// Only ever given an address that isWebAddress accepts.
+    virtual void openUrl(const std::string& url) = 0;
 };
 
 }  // namespace lumenstage

@@ -31,16 +31,20 @@ public:
     virtual LocationReading lastReading() const = 0;
 };
 
-/// Both readings are in the device's axes, and zero where the device has no such sensor.
+/// Both readings are in the device's axes, and zero where the device has no such sensor. A sensor
+/// gives its first reading some time after it has been enabled, not within the call, so enable it
+/// well before the first read.
 class MotionSensors {
 public:
     virtual ~MotionSensors() = default;
 
     virtual bool hasGyroscope() = 0;
     virtual void enableGyroscope() = 0;
-    /// Radians a second; zero until the gyroscope is enabled.
+    virtual void enableAccelerometer() = 0;
+    /// Radians a second; zero until the gyroscope has given a reading.
     virtual glm::vec3 rotationRate() = 0;
-    /// In units of g with gravity included: (0, 0, -1) for a device that lies on its back.
+    /// In units of g with gravity included: (0, 0, -1) for a device that lies on its back. Zero
+    /// until the accelerometer has given a reading.
     virtual glm::vec3 acceleration() = 0;
 };
 

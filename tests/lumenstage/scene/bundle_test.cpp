@@ -127,6 +127,33 @@ TEST_F(BundleTest, ModelsComeInTheScenesAxes) {
     }
 }
 
+TEST_F(BundleTest, WhatAModelHasBeyondWhatIsPlayedDoesNotStopItFromDrawing) {
+    std::string gltf = kGltf;
+    for (const auto& [from, to] : std::initializer_list<std::pair<std::string, std::string>>{
+             {R"("asset")", R"("extensionsUsed": ["VENDOR_sway", "EXT_texture_webp"],
+                 "extensions": {"VENDOR_sway": {"speed": 2}},
+                 "skins": [{"joints": [0, 1]}], "cameras": [{"type": "perspective",
+                     "perspective": {"yfov": 0.8, "znear": 0.1}}],
+                 "animations": [{"channels": [{"sampler": 0, "target": {"node": 1, "path": "weights"}}],
+                     "samplers": [{"input": 1, "output": 1}]}], "asset")"},
+             {R"("name": "Fin",)", R"("name": "Fin", "skin": 0, "camera": 0, "weights": [0.5],
+                 "extensions": {"VENDOR_sway": {}},)"},
+             {R"("indices": 1, "material": 0})", R"("indices": 1, "material": 0,
+                 "targets": [{"POSITION": 0}], "extensions": {"VENDOR_sway": {}}},
+                 {"attributes": {"POSITION": 0}, "mode": 1})"},
+             {R"("textures": [{"source": 0}])",
+              R"("textures": [{"extensions": {"EXT_texture_webp": {"source": 0}}}])"},
+         }) {
+        gltf = replaced(gltf, from, to);
+    }
+    const auto bundle = BundleLoader::load(scene, withModel(gltf));
+    const SceneObject& fin = bundle->loadTemplate(0)->instantiate().child(0).child(0);
+    const auto& renderer = fin.get<MeshRenderer>();
+    EXPECT_EQ(renderer.mesh->data().triangles.size(), 3);
+    EXPECT_THAT(Vec3(renderer.material->color), isNear({0.5F, 0, 1}, 0.01F));
+    EXPECT_EQ(renderer.material->texture, nullptr);
+}
+
 TEST_F(BundleTest, AModelsNodesCanBeNamedUnlessAnAuthoredObjectHasTheName) {
     SceneObject& body =
         load(R"({"name": "Body", "model": "models/fish.glb",
@@ -203,7 +230,45 @@ TEST_F(BundleTest, BadModelsAreRefusedWithTheirPlace) {
         {edited("fish.bin", "../../../etc/passwd"), "\"../../../etc/passwd\" points outside"},
         {edited("../skin.png", "/etc/passwd"), "\"/etc/passwd\" points outside"},
         {edited(R"("mesh": 0)", R"("children": [0])"), "node 0 is in a cycle"},
-        {edited(R"("mesh": 0)", R"("mesh": 5)"), "there is no mesh 5"},
+        {edited(R"("mesh": 0)", R"("mesh": 5)"), "nodes/1/mesh: there is no mesh 5"},
+        {edited(R"("mesh": 0)", R"("mesh": "0")"), "nodes/1/mesh: expected a whole number"},
+        {edited(R"("children": [1])", R"("children": [2])"),
+         "nodes/0/children/0: there is no node 2"},
+        {edited(R"("children": [1])", R"("children": 1)"), "nodes/0/children: expected a list"},
+        {edited(R"("nodes": [0])", R"("nodes": [-1])"), "scenes/0/nodes/0: there is no node -1"},
+        {edited(R"("scenes")", R"("scene": 1, "scenes")"), "scene: there is no scene 1"},
+        {edited(R"("translation": [0, 0, 2])", R"("translation": [0, 2])"),
+         "nodes/0/translation: expected a list of 3 numbers"},
+        {edited(R"("meshes": [{"primitives": [)", R"("meshes": [{"primitives": [], "p": [)"),
+         "meshes/0/primitives: expected a list of at least one primitive"},
+        {edited(R"("primitives": [{"attributes": {"POSITION": 0}, "indices": 1, "material": 0}])",
+                R"("primitives": {"attributes": {"POSITION": 0}})"),
+         "meshes/0/primitives: expected a list of records"},
+        {edited(R"("primitives")", R"("primitive")"), "meshes/0: \"primitives\" is missing"},
+        {edited(R"({"attributes": {"POSITION": 0}, )", "{"),
+         "meshes/0/primitives/0: \"attributes\" is missing"},
+        {edited(R"({"POSITION": 0})", "{}"),
+         "meshes/0/primitives/0/attributes: expected at least one attribute"},
+        {edited(R"("POSITION": 0)", R"("POSITION": 2)"),
+         "meshes/0/primitives/0/attributes/POSITION: there is no accessor 2"},
+        {edited(R"("indices": 1)", R"("indices": 1, "mode": 7)"),
+         "meshes/0/primitives/0/mode: expected a whole number from 0 to 6"},
+        {edited(R"("indices": 1)", R"("indices": 2)"),
+         "meshes/0/primitives/0/indices: there is no accessor 2"},
+        {edited(R"("material": 0)", R"("material": 1)"),
+         "meshes/0/primitives/0/material: there is no material 1"},
+        {edited(R"("baseColorTexture": {"index": 0})", R"("baseColorTexture": {"index": 1})"),
+         "materials/0/pbrMetallicRoughness/baseColorTexture/index: there is no texture 1"},
+        {edited(R"("source": 0)", R"("source": 1.5)"),
+         "textures/0/source: expected a whole number"},
+        {edited(R"("bufferView": 1)", R"("bufferView": 2)"),
+         "accessors/1/bufferView: there is no buffer view 2"},
+        {edited(R"("buffer": 0, "byteOffset")", R"("buffer": 1, "byteOffset")"),
+         "bufferViews/1/buffer: there is no buffer 1"},
+        {edited(R"("images": [{"uri": "../skin.png"}])", R"("images": {"uri": "../skin.png"})"),
+         "images: expected a list of records"},
+        {edited(R"("images": [{"uri": "../skin.png"}])", R"("images": [{"bufferView": 9}])"),
+         "images/0/bufferView: there is no buffer view 9"},
         {edited(R"("count": 3)", R"("count": 4)"), "accessor 0 reaches past"},
         {edited(R"("byteLength": 12)", R"("byteLength": 16)"), "buffer view 1 reaches past"},
         {edited(R"("byteLength": 48)", R"("byteLength": 4800000000)"),

@@ -80,16 +80,31 @@ struct FakeLocationService final : LocationService {
     LocationReading reading;
 };
 
+/// Like a device's, a sensor reads zero until the turn after the one in which it was enabled.
 struct FakeMotionSensors final : MotionSensors {
     bool hasGyroscope() override { return gyroscopePresent; }
     void enableGyroscope() override { gyroscopeEnabled = true; }
-    glm::vec3 rotationRate() override { return gyroscopeEnabled ? rate : glm::vec3(0); }
-    glm::vec3 acceleration() override { return accelerationInG; }
+    void enableAccelerometer() override { accelerometerEnabled = true; }
+    glm::vec3 rotationRate() override { return gyroscopeReads_ ? rate : glm::vec3(0); }
+    glm::vec3 acceleration() override {
+        return accelerometerReads_ ? accelerationInG : glm::vec3(0);
+    }
+
+    /// Between two frames.
+    void advance() {
+        gyroscopeReads_ = gyroscopeEnabled;
+        accelerometerReads_ = accelerometerEnabled;
+    }
 
     bool gyroscopePresent = true;
     bool gyroscopeEnabled = false;
+    bool accelerometerEnabled = false;
     glm::vec3 rate{0};
     glm::vec3 accelerationInG{0, 0, -1};
+
+private:
+    bool gyroscopeReads_ = false;
+    bool accelerometerReads_ = false;
 };
 
 /// Every character is a square of the font's size.

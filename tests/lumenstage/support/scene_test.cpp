@@ -67,6 +67,7 @@ SceneObject& SceneTest::loadComponents(const std::string& components, const std:
 void SceneTest::step(int frames, double secondsEach) {
     for (int frame = 0; frame < frames; ++frame) {
         platform.playback.advance(static_cast<float>(secondsEach));
+        platform.motion.advance();
         scene.step(secondsEach);
     }
 }

@@ -29,6 +29,13 @@ TEST(HtmlTools, EncodingTagValuesAndStripping) {
     EXPECT_EQ(StripHTML("a<b <i>c</i> > d <e\nf> <g"), "ac > d <e\nf> <g");
 }
 
+TEST(TextTools, EveryOccurrenceIsReplacedAndAnEmptyPatternIsRefused) {
+    EXPECT_EQ(replaceAll("a-b--c", "-", "+"), "a+b++c");
+    EXPECT_EQ(replaceAll("aaa", "aa", "b"), "ba");
+    EXPECT_EQ(replaceAll("", "a", "b"), "");
+    EXPECT_THROW(replaceAll("abc", "", "x"), std::invalid_argument);
+}
+
 TEST(DateTimeTools, UnixTimesRoundDownAndRespectTheZone) {
     using namespace DateTimeTools;
     EXPECT_EQ(ConvertToUnixTimestamp(ConvertFromUnixTimestamp(0.9)), 0);
@@ -78,8 +85,9 @@ TEST_F(ToolsTest, ADebugLineIsDrawnInEveryFrame) {
 
 TEST_F(ToolsTest, PicturesAreCachedForAsLongAsTheDownloaderLives) {
     Lines answers;
+    Component& owner = loadComponents(R"({"type": "Probe"})").get<Probe>();
     const auto download = [&](const std::string& url) {
-        ImageDownloadTools::downloadImage(scene, url, [&](const auto& texture, const auto& error) {
+        ImageDownloadTools::downloadImage(owner, url, [&](const auto& texture, const auto& error) {
             answers.push_back(texture ? std::to_string(texture->bitmap.width) : error);
         });
     };
@@ -98,6 +106,24 @@ TEST_F(ToolsTest, PicturesAreCachedForAsLongAsTheDownloaderLives) {
     step();
     download("a");
     EXPECT_EQ(platform.http.requestedUrls(), (Lines{"a", "a", "gone", "broken", "a"}));
+}
+
+TEST_F(ToolsTest, APictureIsNeverHandedToAnOwnerThatHasGone) {
+    Lines answers;
+    for (const char* name : {"Gone", "Stays"}) {
+        Component& owner = load(R"({"name": ")" + std::string(name) + R"(",
+            "components": [{"type": "Probe"}]})")
+                               .get<Probe>();
+        ImageDownloadTools::downloadImage(
+            owner, "flag",
+            [&answers, name](const auto&, const auto&) { answers.emplace_back(name); });
+    }
+    object("Gone").destroy();
+    step();
+    platform.http.answer("flag", FakePictureDecoder::file(2, 2));
+    platform.http.answer("flag", FakePictureDecoder::file(2, 2));
+    step();
+    EXPECT_EQ(answers, Lines{"Stays"});
 }
 
 }  // namespace

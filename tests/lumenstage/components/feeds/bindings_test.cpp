@@ -129,6 +129,17 @@ TEST_F(BindingsTest, ALinkIsOpenedOrSpawned) {
     EXPECT_EQ(platform.http.requestedUrls(), (Lines{kFeed, "https://a.example/more"}));
 }
 
+TEST_F(BindingsTest, ALinkFromTheFeedOpensOnlyAsAWebAddress) {
+    auto& link = loadWithFeed(R"({"type": "JSONLink", "parser": ".", "AndroidPath": "android"})")
+                     .get<JSONLink>();
+    deliver(R"({"android": "intent://pay#Intent;package=com.example;end"})");
+    link.OpenURL();
+    EXPECT_TRUE(platform.application.openedUrls.empty());
+    EXPECT_EQ(takeErrors(), Lines{"URLOpener on Subject did not open \"intent://pay#Intent;"
+                                  "package=com.example;end\": only http and https addresses are "
+                                  "opened"});
+}
+
 TEST_F(BindingsTest, APositionIsReadWithADecimalPointAndABadAxisTakesItsDefault) {
     platform.application.given.decimalSeparator = ",";
     SceneObject& subject =

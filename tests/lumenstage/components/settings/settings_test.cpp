@@ -39,6 +39,16 @@ TEST_F(SceneSettingsTest, AnOrientationAllowsOnlyItsOpposite) {
     EXPECT_EQ(force("5"), (AutomaticRotation{false, true}));
 }
 
+TEST_F(SceneSettingsTest, AnyOtherOrientationNumberLoadsAndLeavesTheScreenAsItWas) {
+    loadComponents(R"({"type": "ForceOrientation", "forcedOrientation": 3})");
+    for (const char* number : {"0", "6", "-1", "2147483647"}) {
+        loadComponents(R"({"type": "ForceOrientation", "forcedOrientation": )" +
+                       std::string(number) + "}");
+        EXPECT_EQ(platform.screen.rotation, (AutomaticRotation{false, true})) << number;
+        EXPECT_EQ(platform.screen.orientation, ScreenOrientation::LandscapeLeft) << number;
+    }
+}
+
 TEST_F(SceneSettingsTest, TheTimeScaleReachesNewSourcesAfterTwoSecondsOfGameTime) {
     const auto& early = loadComponents(R"({"type": "AudioSource"},
         {"type": "TimeScalar", "mySliderFloat": 0.5})")

@@ -75,6 +75,62 @@ TEST_F(LinksTest, TheDialogOpensItsAddressOncePerConfirmation) {
     EXPECT_THROW(opener.CloseDialog(), MissingObjectError);
 }
 
+TEST_F(LinksTest, OnlyHttpAndHttpsAddressesAreOpened) {
+    const std::pair<const char*, bool> cases[] = {
+        {"https://example.com/a?b=c", true},
+        {"http://example.com", true},
+        {"HTTPS://EXAMPLE.COM", true},
+        {"hTtP://example.com", true},
+        {"intent://scan/#Intent;scheme=zxing;package=com.example;end", false},
+        {"content://com.example.provider/contacts", false},
+        {"file:///sdcard/Download/a.pdf", false},
+        {"FILE:///etc/hosts", false},
+        {"javascript:alert(1)", false},
+        {"market://details?id=com.example", false},
+        {"tel:+15551234", false},
+        {"httpx://example.com", false},
+        {"https", false},
+        {" https://example.com", false},
+        {"//example.com", false},
+        {"example.com/https://", false},
+        {"", false},
+    };
+    auto& opener = loadComponents(R"({"type": "URLOpener"})").get<URLOpener>();
+    for (const auto& [address, opens] : cases) {
+        opener.m_urlToOpen = address;
+        opener.OpenURL();
+        EXPECT_EQ(platform.application.openedUrls, opens ? Lines{address} : Lines{}) << address;
+        EXPECT_EQ(takeErrors(),
+                  opens ? Lines{}
+                        : Lines{"URLOpener on Subject did not open \"" + std::string(address) +
+                                "\": only http and https addresses are opened"})
+            << address;
+        platform.application.openedUrls.clear();
+    }
+}
+
+TEST_F(LinksTest, TheDialogAndTheShareButtonsDropOtherAddressesAndSaySo) {
+    loadCanvas(R"({"name": "Ask", "components": [{"type": "URLOpenerDialog",
+        "urlToOpen": "content://contacts", "dialogToOpen": "Dialog", "openButtonChildName": "Yes",
+        "cancelButtonChildName": "No"}]},
+      {"name": "Share", "components": [{"type": "SocialShare", "m_androidStoreURL": "x",
+        "m_facebookURL": "intent://share?u="}]},
+      {"name": "Dialog", "children": [
+        {"name": "Yes", "components": [{"type": "LayoutRect", "anchorMax": [0.5, 1]}, {"type": "Button"}]},
+        {"name": "No", "components": [{"type": "LayoutRect", "anchorMin": [0.5, 0]}, {"type": "Button"}]}]})");
+    step();
+    component<URLOpenerDialog>().OpenDialog();
+    tapOn("Yes");
+    component<SocialShare>().postToFacebook();
+    EXPECT_TRUE(platform.application.openedUrls.empty());
+    EXPECT_EQ(takeErrors(),
+              (Lines{"URLOpenerDialog on Ask did not open \"content://contacts\": only http and "
+                     "https addresses are opened",
+                     "SocialShare on Share did not open \"intent://share?u=x\": only http and "
+                     "https addresses are opened"}));
+    EXPECT_FALSE(object("Dialog").activeSelf());
+}
+
 TEST_F(LinksTest, ShareLinksEscapeTheirTextsAndLeaveOutEmptyOnes) {
     loadComponents(R"({"type": "SocialShare", "m_androidStoreURL": "https://play/?id=1",
         "m_iosStoreURL": "https://store/1", "m_facebookURL": "https://f/?u=", "m_redditURL": "https://r/?u=",

@@ -102,6 +102,21 @@ TEST_F(HologramTest, OpensOnceAndRaisesTheNoticesThatComeWhileItIsEnabled) {
              "Hologram ended: https://cdn.example/dancer"}));
 }
 
+TEST_F(HologramTest, NoticesThatComeWhileItsObjectIsInactiveRaiseNothing) {
+    step();
+    subject.setActive(false);
+    stream().notices.push_back({Kind::Opened});
+    stream().notices.push_back({Kind::OpenFailed, VolumetricOpenResult::Cancelled});
+    step(2);
+    subject.setActive(true);
+    step(3);
+    EXPECT_EQ(takeRecorded(), Lines{});
+    EXPECT_EQ(subject.get<Text>().text, "");
+
+    notify({Kind::Ended});
+    EXPECT_EQ(takeRecorded(), Lines{"ended"});
+}
+
 TEST_F(HologramTest, FillsItsBarEveryQuarterSecondWhileItIsEnabled) {
     const float& fill = subject.get<Image>().fillAmount;
     step();

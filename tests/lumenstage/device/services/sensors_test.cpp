@@ -16,7 +16,8 @@ namespace {
 
 constexpr int kPatience = 60'000;
 
-/// Stands in for the chip behind a Qt sensor, and gives one reading when it is started.
+/// Stands in for the chip behind a Qt sensor. Once started it gives one reading, on the next turn
+/// of the event loop, as a device does.
 template <class Sensor, class Reading>
 class SteadySensor final : public QSensorBackendFactory {
 public:
@@ -37,7 +38,10 @@ private:
             reading.setZ(value.z);
         }
 
-        void start() override { newReadingAvailable(); }
+        void start() override {
+            QMetaObject::invokeMethod(
+                this, [this] { newReadingAvailable(); }, Qt::QueuedConnection);
+        }
         void stop() override {}
 
         Reading reading;
@@ -52,14 +56,17 @@ protected:
     QCoreApplication application{argc, nullptr};
 };
 
-TEST_F(SensorsTest, MotionIsGivenInRadiansAndInUnitsOfGravity) {
+TEST_F(SensorsTest, MotionIsGivenInRadiansAndInUnitsOfGravityFromTheTurnAfterItIsEnabled) {
     const SteadySensor<QGyroscope, QGyroscopeReading> turning({0, 180, 0});
     const SteadySensor<QAccelerometer, QAccelerometerReading> onItsBack({0, 0, 9.80665F});
     DeviceMotion motion;
     EXPECT_TRUE(motion.hasGyroscope());
-    EXPECT_EQ(motion.rotationRate().y, 0);
-
     motion.enableGyroscope();
+    motion.enableAccelerometer();
+    EXPECT_EQ(motion.rotationRate(), glm::vec3(0));
+
+    // The frame after a component woke and enabled them: its first sample must be a reading.
+    QCoreApplication::processEvents();
     EXPECT_NEAR(motion.rotationRate().y, 3.14159, 1e-4);
     EXPECT_NEAR(motion.acceleration().z, -1, 1e-5);
 }

@@ -1,0 +1,37 @@
+#include "lumenstage/scene/platform/application.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "lumenstage/scene/objects/scene_object.h"
+#include "lumenstage/scene/scene.h"
+#include "lumenstage/scene/types/registry.h"
+
+namespace lumenstage {
+
+bool Application::isWebAddress(std::string_view url) {
+    const std::size_t colon = url.find(':');
+    if (colon == std::string_view::npos) {
+        return false;
+    }
+    const std::string_view scheme = url.substr(0, colon);
+    const auto is = [scheme](std::string_view web) {
+        return std::ranges::equal(scheme, web, [](char given, char lower) {
+            return std::tolower(static_cast<unsigned char>(given)) == lower;
+        });
+    };
+    return is("http") || is("https");
+}
+
+void Application::openWebAddress(const Component& caller, const std::string& url) {
+    if (isWebAddress(url)) {
+        openUrl(url);
+        return;
+    }
+    const std::string_view type = caller.scene().registry().nameOf(caller);
+    caller.scene().log().error(std::string(type.empty() ? "A component" : type) + " on " +
+                               caller.object().name() + " did not open \"" + url +
+                               "\": only http and https addresses are opened");
+}
+
+}  // namespace lumenstage
