@@ -15,6 +15,7 @@ using toolkit::guarded;
 using toolkit::IoError;
 using toolkit::make;
 using toolkit::Promise;
+using toolkit::reportingFailure;
 using toolkit::resolved;
 using toolkit::share;
 using toolkit::SharedObject;

@@ -20,7 +20,7 @@ HostedPage {
 
             anchors.bottom: parent.bottom
             width: parent.width
-            tablet: root.width > 600
+            tablet: Breakpoints.isTablet(root.width)
         }
     }
 }

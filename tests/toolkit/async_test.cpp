@@ -92,6 +92,18 @@ TEST_F(Async, WaitForAllOutlastsAnEarlyFailure) {
     EXPECT_THROW(await(all), Error);
 }
 
+TEST_F(Async, AReportedFailureGoesToTheWaitersZoneAndTheWaiterGoesOn) {
+    QStringList reported;
+    Future<void> step;
+    Zone([&](const std::exception_ptr& error) { reported << messageOf(error); }).run([&] {
+        step = reportingFailure(failAfter(nextTurn(), "report"));
+    });
+    await(step);
+    EXPECT_THAT(reported, ElementsAre("report"));
+    await(reportingFailure(nextTurn()));
+    EXPECT_THAT(reported, ElementsAre("report"));
+}
+
 TEST_F(Async, AListenerHearsLaterEventsUntilItsSubscriptionEnds) {
     const StreamController<int> controller;
     std::vector<int> heard;

@@ -23,4 +23,12 @@ Future<void> waitForAll(std::vector<Future<void>> futures) {
     }
 }
 
+Future<void> reportingFailure(Future<void> work) {
+    try {
+        co_await work;
+    } catch (...) {
+        Zone::current().report(std::current_exception());
+    }
+}
+
 }  // namespace toolkit

@@ -101,6 +101,10 @@ Future<void> nextTurn();
 /// Waits until all of `futures` have ended, then fails with the first failure in the list, if any.
 Future<void> waitForAll(std::vector<Future<void>> futures);
 
+/// Waits until `work` has ended, and hands its failure to the zone in place of the waiter: for a
+/// step, such as a report, that goes first but whose failure must not stop what follows it.
+Future<void> reportingFailure(Future<void> work);
+
 namespace detail {
 
 template <typename T>

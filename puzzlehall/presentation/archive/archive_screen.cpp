@@ -1,6 +1,7 @@
 #include "puzzlehall/presentation/archive/archive_screen.h"
 
 #include "puzzlehall/locator.h"
+#include "puzzlehall/presentation/framework/breakpoints.h"
 #include "puzzlehall/presentation/shared/choice_menu.h"
 
 namespace puzzlehall {
@@ -11,6 +12,14 @@ ArchiveScreen::ArchiveScreen(QString gameType)
 void ArchiveScreen::onScreenReady() {
     unawaited(viewModel()->getArchiveData(gameType_));
     unawaited(ArchivesVM::reportScreenView());
+}
+
+ArchivePager::Layout ArchiveScreen::layoutFor(double width) {
+    if (Breakpoints::isWide(width)) {
+        return ArchivePager::Layout::Grid;
+    }
+    return Breakpoints::isTablet(width) ? ArchivePager::Layout::TabletList
+                                        : ArchivePager::Layout::PhoneList;
 }
 
 Future<void> ArchiveScreen::chooseProgress(QRectF anchor) {

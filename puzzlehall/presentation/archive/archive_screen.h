@@ -23,6 +23,10 @@ public:
     Q_INVOKABLE toolkit::Future<void> chooseProgress(QRectF anchor);
     Q_INVOKABLE toolkit::Future<void> chooseGameType(QRectF anchor);
 
+    /// A phone's list with the heading and filters among its rows, above 600 a card with a list of
+    /// its own, and above 1000 the card with a grid. A change of layout makes a new pager.
+    Q_INVOKABLE static puzzlehall::ArchivePager::Layout layoutFor(double width);
+
     /// The play screen takes the archive's place.
     Q_INVOKABLE void play(const puzzlehall::ArchivePuzzle& puzzle);
 

@@ -32,7 +32,7 @@ void UserManagementMixin::onPlayButtonPressed() {
 }
 
 Future<void> UserManagementMixin::reportCreateAccountStarted() {
-    return make<LogAnalyticsEvent>("create_account")->execute();
+    return reportingFailure(make<LogAnalyticsEvent>("create_account")->execute());
 }
 
 Future<void> UserManagementMixin::createAccountAt(QString location) {

@@ -31,7 +31,8 @@ public:
     RegistrationStatus regStatus = RegistrationStatus::anonymous;
 
 protected:
-    /// Logs "create_account", the first step of most account creations.
+    /// Logs "create_account", the first step of most account creations. A failure goes to the
+    /// zone, and the creation goes on.
     static Future<void> reportCreateAccountStarted();
 
     /// Runs the host's registration. When that changes the status, waits for this view model's

@@ -29,7 +29,7 @@ Future<void> StartScreen::load() {
     if (!action) {
         co_return;
     }
-    co_await home_analytics::reportScreenView();
+    co_await reportingFailure(home_analytics::reportScreenView());
     hostChannel("router").send("didRenderStartScreen").ignoreFailure();
 
     if (viewModel()->user.isSignedIn()) {

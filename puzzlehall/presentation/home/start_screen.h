@@ -24,7 +24,7 @@ public:
     void onBack() override;
 
     /// Runs the full load. The first one that succeeds is announced to analytics and the host, and
-    /// followed by the deep link's action.
+    /// followed by the deep link's action; a failed screen view stops neither.
     Q_INVOKABLE toolkit::Future<void> load();
 
     Q_INVOKABLE void playToday();

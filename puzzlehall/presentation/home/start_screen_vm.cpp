@@ -14,6 +14,7 @@
 #include "puzzlehall/domain/usecase/privacy/privacy.h"
 #include "puzzlehall/domain/usecase/user/account.h"
 #include "puzzlehall/platform.h"
+#include "puzzlehall/presentation/framework/breakpoints.h"
 #include "puzzlehall/utils/log.h"
 #include "toolkit/async/clock.h"
 
@@ -23,7 +24,6 @@ namespace {
 constexpr auto kTag = "StartScreenVM";
 constexpr int kLatestCrosswords = 8;
 constexpr int kRecentPuzzles = 6;
-constexpr double kTabletWidth = 600;
 
 Future<QList<GameSummaryListItem>> latestPuzzles(QString gameType, int count) {
     co_return GameSummaryCollection::assembleCollection(
@@ -177,12 +177,12 @@ Future<bool> StartScreenVM::canDebug() {
     return isIos() ? make<IsSandbox>()->execute() : resolved(false);
 }
 
-double StartScreenVM::tabletLayoutWidth() {
+bool StartScreenVM::usesTabletLayout(double width) {
     const QString variant = GetABVariant().execute();
-    if (variant == "phone") {
-        return std::numeric_limits<double>::infinity();
+    if (variant == "tablet" || variant == "phone") {
+        return variant == "tablet";
     }
-    return variant == "tablet" ? 0 : kTabletWidth;
+    return width >= Breakpoints::kTablet;
 }
 
 QString StartScreenVM::greeting() {

@@ -12,7 +12,6 @@ class StartScreenVM : public UserManagementMixin, public GameSummaryCollection {
     QML_ELEMENT
     QML_UNCREATABLE("Made by the locator")
     Q_PROPERTY(bool loadFailed MEMBER loadFailed NOTIFY changed)
-    Q_PROPERTY(double tabletLayoutWidth READ tabletLayoutWidth NOTIFY changed)
     Q_PROPERTY(bool needsOnboarding MEMBER needsOnboarding NOTIFY changed)
     Q_PROPERTY(QString greeting READ greeting NOTIFY changed)
     Q_PROPERTY(bool hasPuzzle READ hasPuzzle NOTIFY changed)
@@ -38,8 +37,8 @@ public:
     Q_INVOKABLE toolkit::Future<void> markOnboardingCompleted();
     static Future<bool> canDebug();
 
-    /// The least width that gets the tablet layout. A split test can make it zero or infinite.
-    static double tabletLayoutWidth();
+    /// Whether a screen this wide gets the tablet layout: from 600 on, unless a split test says.
+    Q_INVOKABLE static bool usesTabletLayout(double width);
     static QString greeting();
     QString gameModeText() const;
     int gameplayModeIndex() const { return static_cast<int>(gameplayMode); }

@@ -1,5 +1,7 @@
 #include "puzzlehall/presentation/navbar/universal_nav_bar_vm.h"
 
+#include <algorithm>
+
 #include "puzzlehall/domain/usecase/crosswords/get_archives.h"
 #include "puzzlehall/domain/usecase/user/account.h"
 #include "puzzlehall/platform.h"
@@ -138,6 +140,14 @@ void UniversalNavBarVM::onMenuButtonTapped() {
 }
 
 void UniversalNavBarVM::onRowTapped(const QString& route) {
+    const QList<UniversalNavBarItem>& rows = navBarItems_.first();
+    const auto row = std::find_if(rows.begin(), rows.end(), [&](const UniversalNavBarItem& item) {
+        return item.type == NavBarItemType::item && item.route == route;
+    });
+    // The view greys a locked row out, but the bar is what refuses it.
+    if (row == rows.end() || row->locked) {
+        return;
+    }
     const bool isOnArchive = screen_->route() && screen_->route()->name == routes::kArchives;
     if (route == UniversalNavBarItem::kGettingStarted) {
         showGettingStarted();

@@ -42,6 +42,7 @@ public:
     Q_INVOKABLE void onBack();
     Q_INVOKABLE void onSignInTapped();
     Q_INVOKABLE void onMenuButtonTapped();
+    /// Does nothing for a locked row, or a route that no row of the menu has.
     Q_INVOKABLE void onRowTapped(const QString& route);
 
     Q_INVOKABLE void onManageNotifications();

@@ -10,7 +10,8 @@ namespace puzzlehall {
 Future<void> ReminderRedirectScreen::redirect() {
     const std::optional<QString> id =
         co_await make<GetLastPlayedCrossword>(locate<CrosswordRepository>())->execute();
-    if (route() != nullptr) {
+    // A route that the player opened meanwhile stays where it is.
+    if (navigator().isTopPage(*this)) {
         unawaited(id ? navigator().pushReplacementNamed(routes::kCrossword, *id)
                      : navigator().pushNamed(routes::kHome));
     }

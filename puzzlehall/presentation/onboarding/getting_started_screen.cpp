@@ -18,9 +18,10 @@ void GettingStartedScreen::run(const DialogAction& action) {
 }
 
 Future<void> GettingStartedScreen::dismiss() {
-    co_await make<LogAnalyticsEvent>("module_dismiss",
-                                     ValueMap{{"module_name", "getting_started_screen"}})
-        ->execute();
+    co_await reportingFailure(
+        make<LogAnalyticsEvent>("module_dismiss",
+                                ValueMap{{"module_name", "getting_started_screen"}})
+            ->execute());
     close();
 }
 

@@ -25,7 +25,7 @@ public:
     Q_INVOKABLE void startPlaying() { run(startPlaying_); }
     Q_INVOKABLE void takeTheTour() { run(takeTheTour_); }
     Q_INVOKABLE void createAccount() { run(createAccount_); }
-    /// The close button: reports the dismissal, then closes.
+    /// The close button: reports the dismissal, then closes, also when the report fails.
     Q_INVOKABLE toolkit::Future<void> dismiss();
 
 private:

@@ -5,13 +5,13 @@ HostedPage {
     id: root
 
     required property ArchiveScreen screen
-    readonly property bool tablet: width > 600
+    readonly property int layout: screen.layoutFor(width)
 
     view: screen
     body: Item {
         Loader {
             anchors { fill: parent; bottomMargin: banner.height }
-            sourceComponent: root.tablet ? tabletLayout : phoneLayout
+            sourceComponent: root.layout === ArchivePager.PhoneList ? phoneLayout : tabletLayout
         }
 
         BannerAdView {
@@ -19,7 +19,7 @@ HostedPage {
 
             anchors.bottom: parent.bottom
             width: parent.width
-            tablet: root.tablet
+            tablet: root.layout !== ArchivePager.PhoneList
         }
     }
 
@@ -43,6 +43,7 @@ HostedPage {
         ArchiveTabletLayout {
             screen: root.screen
             page: root
+            layout: root.layout
         }
     }
 }

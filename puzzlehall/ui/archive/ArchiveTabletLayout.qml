@@ -7,6 +7,8 @@ Item {
 
     required property ArchiveScreen screen
     required property Item page
+    // An `ArchivePager.Layout`: `TabletList` or `Grid`.
+    required property int layout
 
     Illustration {
         height: 200
@@ -29,7 +31,7 @@ Item {
 
         Loader {
             anchors { fill: parent; topMargin: header.height }
-            sourceComponent: root.page.width > 1000 ? grid : list
+            sourceComponent: root.layout === ArchivePager.Grid ? grid : list
         }
     }
 

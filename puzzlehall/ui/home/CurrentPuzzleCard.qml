@@ -6,7 +6,7 @@ Card {
 
     required property StartScreen screen
     readonly property StartScreenVM viewModel: screen.viewModel
-    readonly property bool wide: width > 600
+    readonly property bool wide: Breakpoints.isTablet(width)
     readonly property real padding: wide ? 28 : 20
     readonly property bool playerClearsButton: column.x + play.x + play.width <= player.x
 

@@ -18,8 +18,8 @@ HostedPage {
                 const viewModel = root.screen.viewModel;
                 if (viewModel.loadFailed)
                     return "HomeFailure.qml";
-                return root.width < viewModel.tabletLayoutWidth ? "HomePhoneLayout.qml"
-                                                                : "HomeTabletLayout.qml";
+                return viewModel.usesTabletLayout(root.width) ? "HomeTabletLayout.qml"
+                                                              : "HomePhoneLayout.qml";
             }
 
             width: root.width

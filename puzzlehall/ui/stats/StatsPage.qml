@@ -5,7 +5,7 @@ HostedPage {
     id: root
 
     required property StatsScreen screen
-    readonly property bool tablet: width > 600
+    readonly property bool tablet: Breakpoints.isTablet(width)
 
     view: screen
     showsNavBar: true
@@ -53,7 +53,7 @@ HostedPage {
 
                     width: parent.width
                     viewModel: root.screen.viewModel
-                    wide: root.width > 1000
+                    wide: Breakpoints.isWide(root.width)
                 }
 
                 ListSubHeading {

@@ -38,7 +38,7 @@ Future<void> SaveThisGameDialog::onNoThanks() {
 
 Future<void> SaveThisGameDialog::reportModalClicked(QString text) {
     const ValueMap parameters{{"modal_name", kModalName}, {"click_text", text}};
-    co_await make<LogAnalyticsEvent>("modal_cta", parameters)->execute();
+    co_await reportingFailure(make<LogAnalyticsEvent>("modal_cta", parameters)->execute());
     viewModel_->leavePuzzle();
 }
 

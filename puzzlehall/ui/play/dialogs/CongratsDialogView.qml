@@ -5,8 +5,8 @@ Item {
     id: root
 
     required property CongratsDialog screen
-    readonly property bool wide: width > 600
-    readonly property bool landscape: width > 1000
+    readonly property bool wide: Breakpoints.isTablet(width)
+    readonly property bool landscape: Breakpoints.isWide(width)
 
     DialogFrame {
         label: header.title

@@ -1,3 +1,4 @@
+#include "puzzlehall/presentation/stats/stats_screen.h"
 #include "tests/puzzlehall/presentation/play/play_test.h"
 
 namespace puzzlehall {
@@ -91,6 +92,24 @@ TEST_F(NavBar, TheArchiveRowOnTheArchiveOnlyClosesTheMenu) {
 
     bar.onRowTapped("/Sudoku");
     EXPECT_THAT(stack(), ElementsAre("/", "/archives", "/Sudoku"));
+}
+
+TEST_F(NavBar, ALockedRowIsRefusedByTheBarItself) {
+    open("/archives");
+    UniversalNavBarVM& anonymous = barOfTop();
+    anonymous.onMenuButtonTapped();
+    anonymous.onRowTapped("/stats");
+    EXPECT_TRUE(anonymous.isExpanded());
+    EXPECT_THAT(stack(), ElementsAre("/", "/archives"));
+
+    becomeRegistered();
+    UniversalNavBarVM& member = barOfTop();
+    member.onMenuButtonTapped();
+    member.onRowTapped("/stats");
+    EXPECT_FALSE(member.isExpanded());
+    EXPECT_EQ(stack().size(), 3);
+    EXPECT_NE(dynamic_cast<StatsScreen*>(&top()), nullptr);
+    waitUntilIdle(top());
 }
 
 }  // namespace

@@ -44,5 +44,24 @@ TEST_F(Reminders, ATapLeadsToTheLastPlayedPuzzleOnceAndThenHome) {
     zone.takeErrors();  // The home screen's own, for want of a host that answers.
 }
 
+TEST_F(Reminders, ARouteOpenedWhileTheTapIsReadStaysOnTop) {
+    start();
+    for (const std::optional<QString>& lastPlayed :
+         {std::optional<QString>("p1"), std::optional<QString>()}) {
+        SCOPED_TRACE(lastPlayed.value_or("nothing stored").toStdString());
+        const auto crosswords = locate<CrosswordRepository>();
+        navigator.reset();
+        await(lastPlayed ? crosswords->setLastPlayedCrossword(*lastPlayed)
+                         : crosswords->clearLastPlayedCrossword());
+        open<toolkit::Screen>("/crossword/reminder");
+        open<toolkit::Screen>("/archives");
+        // Writes end in order, so the redirect has read and removed the puzzle by the end of this.
+        await(crosswords->clearLastPlayedCrossword());
+        settle();
+        EXPECT_THAT(stack(), ElementsAre("/crossword/reminder", "/archives"));
+        navigator->clear();
+    }
+}
+
 }  // namespace
 }  // namespace puzzlehall

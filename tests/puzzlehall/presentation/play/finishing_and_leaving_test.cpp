@@ -9,6 +9,7 @@ namespace puzzlehall {
 namespace {
 
 using namespace std::chrono_literals;
+using testing::Contains;
 using testing::ElementsAre;
 using testing::IsEmpty;
 using Finishing = PlayTest;
@@ -122,6 +123,23 @@ TEST_F(Leaving, NoThanksGoesHomeAndLeavesNothingRunning) {
     EXPECT_THAT(takeSent(), ElementsAre("hideKeyboard", "resume", "resumeAd", "leavePuzzle"));
     EXPECT_THAT(stack(), ElementsAre("/"));
     EXPECT_EQ(clock->activeTimers(), timers);
+}
+
+TEST_F(Leaving, EachWayOutOfTheSaveDialogLeavesThePuzzleAlsoWhenItsReportFails) {
+    using Choice = Future<void> (SaveThisGameDialog::*)();
+    for (const Choice choice : {&SaveThisGameDialog::onCreateAccount, &SaveThisGameDialog::onSignIn,
+                                &SaveThisGameDialog::onNoThanks}) {
+        host.answer("sdk/analytics", "logEvent", {});
+        play();
+        goBack();
+        takeSent();
+        host.removeHandler("sdk/analytics", "logEvent");
+        await((top<SaveThisGameDialog>().*choice)());
+        EXPECT_THAT(takeSent(), Contains("leavePuzzle"));
+        EXPECT_THAT(zone.takeErrors(), Contains("The host has no handler for logEvent on "
+                                                "com.brenlow.puzzlehall/sdk/analytics"));
+        navigator->popUntil("/");
+    }
 }
 
 TEST_F(Leaving, AFailedSaveKeepsThePlayerOnTheScreen) {
