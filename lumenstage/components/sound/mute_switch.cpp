@@ -1,8 +1,6 @@
 #include "lumenstage/components/sound/mute_switch.h"
 
-#include <algorithm>
-#include <cctype>
-
+#include "lumenstage/scene/letter_case.h"
 #include "lumenstage/scene/types/component_type.h"
 
 namespace lumenstage {
@@ -15,14 +13,10 @@ void MuteSwitchDetector::describe(ComponentType<MuteSwitchDetector>& type) {
 }
 
 void MuteSwitchDetector::OnMuteStateChanged(const std::string& state) const {
-    const auto says = [&](std::string_view word) {
-        return std::ranges::equal(state, word, {},
-                                  [](unsigned char letter) { return std::tolower(letter); });
-    };
-    if (!says("true") && !says("false")) {
+    if (!isWordInAnyCase(state, "true") && !isWordInAnyCase(state, "false")) {
         throw SceneError("\"" + state + "\" is not a state of the mute switch");
     }
-    onMuteSwitchChanged.invoke(says("true"));
+    onMuteSwitchChanged.invoke(isWordInAnyCase(state, "true"));
 }
 
 void SceneMuter::describe(ComponentType<SceneMuter>& type) {

@@ -1,10 +1,10 @@
 #include "lumenstage/scene/math/colors.h"
 
-#include <algorithm>
-#include <cctype>
 #include <charconv>
 #include <memory>
 #include <utility>
+
+#include "lumenstage/scene/letter_case.h"
 
 namespace lumenstage {
 namespace {
@@ -42,9 +42,8 @@ std::optional<Color> parseHtmlColor(std::string_view text) {
     if (text.starts_with('#')) {
         return parseDigits(text.substr(1));
     }
-    const auto sameLetter = [](unsigned char a, unsigned char b) { return std::tolower(a) == b; };
     for (const auto& [name, digits] : kNamedColors) {
-        if (std::ranges::equal(text, name, sameLetter)) {
+        if (isWordInAnyCase(text, name)) {
             return parseDigits(digits);
         }
     }

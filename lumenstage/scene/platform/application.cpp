@@ -1,8 +1,6 @@
 #include "lumenstage/scene/platform/application.h"
 
-#include <algorithm>
-#include <cctype>
-
+#include "lumenstage/scene/letter_case.h"
 #include "lumenstage/scene/objects/scene_object.h"
 #include "lumenstage/scene/scene.h"
 #include "lumenstage/scene/types/registry.h"
@@ -15,12 +13,7 @@ bool Application::isWebAddress(std::string_view url) {
         return false;
     }
     const std::string_view scheme = url.substr(0, colon);
-    const auto is = [scheme](std::string_view web) {
-        return std::ranges::equal(scheme, web, [](char given, char lower) {
-            return std::tolower(static_cast<unsigned char>(given)) == lower;
-        });
-    };
-    return is("http") || is("https");
+    return isWordInAnyCase(scheme, "http") || isWordInAnyCase(scheme, "https");
 }
 
 void Application::openWebAddress(const Component& caller, const std::string& url) {
