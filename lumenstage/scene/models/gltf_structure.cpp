@@ -171,13 +171,9 @@ private:
         if (!value.is_number_integer()) {
             place->fail("expected a whole number");
         }
-        if (value.is_number_unsigned() && value.get<std::uint64_t>() < count) {
-            return;
+        if (!value.is_number_unsigned() || value.get<std::uint64_t>() >= count) {
+            place->fail(std::string("there is no ") + kind + " " + value.dump());
         }
-        const std::string number = value.is_number_unsigned()
-                                       ? std::to_string(value.get<std::uint64_t>())
-                                       : std::to_string(value.get<std::int64_t>());
-        place->fail(std::string("there is no ") + kind + " " + number);
     }
 
     static void indices(const std::optional<Place>& place, std::size_t count, const char* kind) {
