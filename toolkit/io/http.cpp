@@ -58,7 +58,9 @@ private:
             promise_.resolve(
                 HttpResponse{status, reply_->rawHeader("content-type"), reply_->readAll()});
         } else if (error == QNetworkReply::ContentReSendError) {
-            promise_.reject(TransportError("The connection closed before the answer arrived"));
+            // The connection closed before the answer, perhaps after the server had acted, or a
+            // redirect asked for the body once more.
+            promise_.reject(TransportError("The request would have had to be sent a second time"));
         } else {
             promise_.reject(TransportError(reply_->errorString()));
         }
