@@ -8,11 +8,18 @@ import { plain } from './replies.js';
  */
 export function serveControl(site) {
   const requests = [];
-  const cannedReplies = new Map();
+  // For each path: the text that a request must hold to be caught, and what then becomes of it.
+  const catches = new Map();
+  const caught = (request) => {
+    const rule = catches.get(request.path);
+    const texts = [request.body, ...Object.values(request.query)];
+    return rule && texts.some((text) => text.includes(rule.mention)) ? rule : {};
+  };
   site.intercept = (request) => {
     requests.push(request);
-    return cannedReplies.get(request.path);
+    return caught(request).reply;
   };
+  site.losesAnswerTo = (request) => caught(request).lost ?? false;
 
   const commands = {
     requests: () => requests,
@@ -22,8 +29,10 @@ export function serveControl(site) {
       const puzzle = site.catalogue.find(play.gameDataID);
       return site.plays.update(site.plays.create(play.userID, puzzle), play);
     },
-    answerWith: (path, status, body) => void cannedReplies.set(path, plain(body, status)),
-    answerNormally: (path) => cannedReplies.delete(path),
+    answerWith: (path, status, body, mention = '') =>
+      void catches.set(path, { mention, reply: plain(body, status) }),
+    loseAnswersTo: (path, mention = '') => void catches.set(path, { mention, lost: true }),
+    answerNormally: (path) => catches.delete(path),
   };
 
   createInterface({ input: process.stdin })

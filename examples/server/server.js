@@ -8,6 +8,9 @@ import { notFound, plain } from './replies.js';
 import { routes } from './routes/index.js';
 import { aliasLoopback, loopback, settingsFor } from './settings.js';
 
+/** Stands for the answer to a request that was served but whose connection then broke. */
+const lost = {};
+
 async function answer(incoming, site) {
   const url = new URL(incoming.url, site.settings.contentApi);
   const request = {
@@ -21,6 +24,11 @@ async function answer(incoming, site) {
   if (intercepted) {
     return intercepted;
   }
+  const reply = await serve(request, site);
+  return site.losesAnswerTo?.(request) ? lost : reply;
+}
+
+function serve(request, site) {
   for (const [method, pattern, handler] of routes) {
     const match = method === request.method && pattern.exec(request.path);
     if (match) {
@@ -35,6 +43,10 @@ export async function startServer({ port = 0, dataDir, apiKey, days, bundles }) 
   const site = { apiKey, bundles, catalogue: new Catalogue(days), plays: new Plays(dataDir) };
   const respond = async (incoming, outgoing) => {
     const reply = await answer(incoming, site).catch((error) => plain(error.message, 500));
+    if (reply === lost) {
+      incoming.socket.destroy();
+      return;
+    }
     outgoing.writeHead(reply.status, {
       'content-type': reply.type,
       'content-length': Buffer.byteLength(reply.body),

@@ -62,8 +62,13 @@ QList<ExampleServer::Request> ExampleServer::requests(const QString& path) {
     return found;
 }
 
-void ExampleServer::answerWith(const QString& path, int status, const QString& body) {
-    ask({"answerWith", path, status, body});
+void ExampleServer::answerWith(const QString& path, int status, const QString& body,
+                               const QString& mention) {
+    ask({"answerWith", path, status, body, mention});
+}
+
+void ExampleServer::loseAnswersTo(const QString& path, const QString& mention) {
+    ask({"loseAnswersTo", path, mention});
 }
 
 void ExampleServer::answerNormally(const QString& path) {

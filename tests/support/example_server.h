@@ -49,8 +49,13 @@ public:
 
     /// The requests received so far for `path`, or for any path when it is empty; oldest first.
     QList<Request> requests(const QString& path = {});
-    /// Answers every request for `path` with this until `answerNormally`.
-    void answerWith(const QString& path, int status, const QString& body);
+    /// Answers every request for `path` whose body or query holds `mention` with this, without
+    /// doing what it asks, until `answerNormally`.
+    void answerWith(const QString& path, int status, const QString& body,
+                    const QString& mention = {});
+    /// Does what every such request asks and then closes its connection without answering, until
+    /// `answerNormally`. A path has one of these two at a time.
+    void loseAnswersTo(const QString& path, const QString& mention = {});
     void answerNormally(const QString& path);
 
 private:

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QProcess>
+#include <QRegularExpression>
 #include <QSslKey>
 #include <QSslServer>
 #include <QTcpSocket>
@@ -39,6 +40,57 @@ public:
     }
 
     QByteArray received;
+};
+
+/// Reads each request whole. It closes the first connection without answering, as a connection
+/// that breaks after the server has done the work, and answers on every later one.
+class ForgetfulServer : public QTcpServer {
+public:
+    ForgetfulServer() {
+        listen(QHostAddress::LocalHost);
+        connect(this, &QTcpServer::pendingConnectionAvailable, [this] {
+            QTcpSocket* socket = nextPendingConnection();
+            const bool forgets = ++connections_ == 1;
+            connect(socket, &QTcpSocket::readyRead, [this, socket, forgets] {
+                if (!takeRequest(socket)) {
+                    return;
+                }
+                if (forgets) {
+                    socket->abort();
+                } else {
+                    socket->write("HTTP/1.1 200 OK\r\ncontent-length: 0\r\n\r\n");
+                }
+            });
+        });
+    }
+
+    QUrl url() const { return QString("http://127.0.0.1:%1/").arg(serverPort()); }
+
+    QList<QByteArray> requests;
+
+private:
+    /// Whether the socket's data now hold a whole request, which it then moves to `requests`.
+    bool takeRequest(QTcpSocket* socket) {
+        pending_ += socket->readAll();
+        const qsizetype headEnd = pending_.indexOf("\r\n\r\n");
+        if (headEnd < 0) {
+            return false;
+        }
+        static const QRegularExpression length(R"(\r\ncontent-length:\s*(\d+))",
+                                               QRegularExpression::CaseInsensitiveOption);
+        const qsizetype bodySize =
+            length.match(QString::fromLatin1(pending_.first(headEnd))).captured(1).toLongLong();
+        const qsizetype size = headEnd + 4 + bodySize;
+        if (pending_.size() < size) {
+            return false;
+        }
+        requests.append(pending_.first(size));
+        pending_.remove(0, size);
+        return true;
+    }
+
+    int connections_ = 0;
+    QByteArray pending_;
 };
 
 class Http : public testing::Test {
@@ -83,6 +135,34 @@ TEST_F(Http, RefusesCutOffBodiesAndInjectedHeaders) {
     EXPECT_THROW(await(client.send({.url = cut.url()})), TransportError);
     EXPECT_THROW(await(client.send({.url = sound.url(), .headers = {{"jwt-token", "a\r\nx: y"}}})),
                  TransportError);
+}
+
+TEST_F(Http, OnlyALookUpIsSentAgainWhenItsConnectionBreaksBeforeTheAnswer) {
+    struct Case {
+        QByteArray method;
+        QByteArray body;
+        bool sentAgain;
+    };
+    const Case cases[] = {
+        {"GET", {}, true},
+        {"POST", "mutation { create }", false},
+        {"POST", {}, false},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE((test.method + ' ' + test.body).toStdString());
+        ForgetfulServer server;
+        const Future<HttpResponse> response =
+            client.send({.method = test.method, .url = server.url(), .body = test.body});
+        if (test.sentAgain) {
+            EXPECT_EQ(await(response).status, 200);
+        } else {
+            EXPECT_THROW(await(response), TransportError);
+        }
+        EXPECT_EQ(server.requests.size(), test.sentAgain ? 2 : 1);
+        ASSERT_FALSE(server.requests.isEmpty());
+        EXPECT_TRUE(server.requests.first().startsWith(test.method + ' '));
+        EXPECT_TRUE(server.requests.first().endsWith("\r\n\r\n" + test.body));
+    }
 }
 
 TEST_F(Http, AnUntrustedCertificateIsATransportFailure) {

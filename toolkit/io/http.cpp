@@ -1,5 +1,7 @@
 #include "toolkit/io/http.h"
 
+#include <algorithm>
+
 #include <QHostAddress>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
@@ -55,6 +57,10 @@ private:
         if (answered) {
             promise_.resolve(
                 HttpResponse{status, reply_->rawHeader("content-type"), reply_->readAll()});
+        } else if (error == QNetworkReply::ContentReSendError) {
+            // The connection closed before the answer, perhaps after the server had acted, or a
+            // redirect asked for the body once more.
+            promise_.reject(TransportError("The request would have had to be sent a second time"));
         } else {
             promise_.reject(TransportError(reply_->errorString()));
         }
@@ -64,6 +70,34 @@ private:
     std::shared_ptr<Clock> clock_;
     Promise<HttpResponse> promise_;
     Subscription silence_;
+};
+
+/// The body of a request that may change something on the server, which can be read only once.
+/// When a connection closes before the answer, Qt sends the request again on a new one, after
+/// rewinding its body; this body refuses to rewind, so Qt gives up with `ContentReSendError`
+/// instead. Qt reads it straight from here only when it is told not to buffer it and is given its
+/// length.
+class OneShotBody final : public QIODevice {
+public:
+    explicit OneShotBody(QByteArray bytes) : bytes_(std::move(bytes)) { open(ReadOnly); }
+
+    bool isSequential() const override { return true; }
+    bool reset() override { return false; }
+    qint64 bytesAvailable() const override {
+        return bytes_.size() - read_ + QIODevice::bytesAvailable();
+    }
+
+private:
+    qint64 readData(char* data, qint64 maxSize) override {
+        const qint64 size = std::min(maxSize, bytes_.size() - read_);
+        std::copy_n(bytes_.constData() + read_, size, data);
+        read_ += size;
+        return size;
+    }
+    qint64 writeData(const char*, qint64) override { return -1; }
+
+    QByteArray bytes_;
+    qint64 read_ = 0;
 };
 
 Future<HttpResponse> refuse(const QString& reason) {
@@ -114,9 +148,16 @@ Future<HttpResponse> NetworkHttpClient::send(HttpRequest request) {
     outgoing.setAttribute(QNetworkRequest::CookieSaveControlAttribute, QNetworkRequest::Manual);
     outgoing.setMaximumRedirectsAllowed(5);
 
-    QNetworkReply* reply = request.method == "GET" ? manager_->get(outgoing)
-                                                   : manager_->sendCustomRequest(
-                                                         outgoing, request.method, request.body);
+    QNetworkReply* reply = nullptr;
+    if (request.method == "GET") {
+        reply = manager_->get(outgoing);
+    } else {
+        outgoing.setHeader(QNetworkRequest::ContentLengthHeader, request.body.size());
+        outgoing.setAttribute(QNetworkRequest::DoNotBufferUploadDataAttribute, true);
+        auto* body = new OneShotBody(std::move(request.body));
+        reply = manager_->sendCustomRequest(outgoing, request.method, body);
+        body->setParent(reply);
+    }
     return (new Exchange(reply, clock_))->response();
 }
 

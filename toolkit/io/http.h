@@ -49,6 +49,8 @@ bool isPermittedAddress(const QUrl& url);
 
 /// HTTP on Qt Network. It verifies certificates, keeps no cookies, and follows a redirect to
 /// another origin only for a request without headers or body, so keys and tokens never travel on.
+/// A GET may go out again when its connection closes before the answer; any other request goes out
+/// once, since the server may have acted on it, and such a loss is a `TransportError`.
 class NetworkHttpClient final : public HttpClient {
 public:
     static constexpr Duration kSilenceLimit = std::chrono::seconds(15);

@@ -72,16 +72,22 @@ Future<std::optional<ValueMap>> CapiGamesApi::loadCrossword(const QString& id, b
 Future<std::optional<ValueMap>> CapiGamesApi::loadCrosswordState(QString gameDataID, QString type,
                                                                  QString token, QString userID,
                                                                  bool production) {
+    try {
+        co_return co_await findCrosswordState(gameDataID, type, token, userID, production);
+    } catch (const std::exception&) {
+        co_return std::nullopt;
+    }
+}
+
+Future<std::optional<ValueMap>> CapiGamesApi::findCrosswordState(QString gameDataID, QString type,
+                                                                 QString token, QString userID,
+                                                                 bool production) {
     const Operation query{
         .field = "findGameState",
         .arguments = {text("userID", userID), text("type", type), text("gameDataID", gameDataID)},
         .selection = kStateFields};
-    try {
-        const QList<ValueMap> states = co_await request(query, token, production)->getList();
-        co_return states.isEmpty() ? std::optional<ValueMap>() : states.first();
-    } catch (const std::exception&) {
-        co_return std::nullopt;
-    }
+    const QList<ValueMap> states = co_await request(query, token, production)->getList();
+    co_return states.isEmpty() ? std::optional<ValueMap>() : states.first();
 }
 
 Future<QList<ValueMap>> CapiGamesApi::loadCrosswordsWithState(

@@ -15,8 +15,14 @@ public:
                                            bool production);
     Future<std::optional<ValueMap>> loadCrossword(const QString& id, bool production);
 
-    /// Never fails: any failure gives none.
+    /// The player's play of the puzzle, or none when the server has none. Never fails: any failure
+    /// gives none too.
     Future<std::optional<ValueMap>> loadCrosswordState(QString gameDataID, QString type,
+                                                       QString token, QString userID,
+                                                       bool production);
+    /// As `loadCrosswordState`, but fails when the server could not be asked or its answer not
+    /// read, so that none means only that the server has no such play.
+    Future<std::optional<ValueMap>> findCrosswordState(QString gameDataID, QString type,
                                                        QString token, QString userID,
                                                        bool production);
     Future<QList<ValueMap>> loadCrosswordsWithState(const QString& type, int pageNum, int perPage,

@@ -167,7 +167,9 @@ Future<bool> CrosswordRepositoryImpl::push(ValueMap local, QString token, QStrin
     local.set("userID", userID);
     plays_.amend(id, "userID", userID);
 
-    std::optional<ValueMap> remote = co_await api_->loadCrosswordState(
+    // A look-up that failed says nothing: the play may have been created by a push whose answer
+    // was lost.
+    std::optional<ValueMap> remote = co_await api_->findCrosswordState(
         id, type, token, userID, co_await getUseProdEnvironment());
     // Another push may have created the play since this one read it.
     if (!remote && plays_.load(id).value_or(local)["ID"] == "") {

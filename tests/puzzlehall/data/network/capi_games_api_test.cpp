@@ -53,6 +53,8 @@ TEST_F(CapiGamesApiTest, IosSendsItsOwnKeyAndHearsTheServersRefusal) {
     EXPECT_EQ(server.requests("/games").last().headers["x-api-key"].toString(), "ios-key");
     EXPECT_EQ(await(api->loadCrosswordState(puzzleId(), "crossword", "t", kPlayer, true)),
               std::nullopt);
+    EXPECT_THROW(await(api->findCrosswordState(puzzleId(), "crossword", "t", kPlayer, true)),
+                 CapiException);
 }
 
 }  // namespace

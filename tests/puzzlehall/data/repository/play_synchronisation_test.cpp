@@ -130,6 +130,45 @@ TEST_F(PlaySynchronisationTest, PushesThatOverlapCreateANewPlayOnce) {
     }
 }
 
+TEST_F(PlaySynchronisationTest, APlayWhoseCreationLostItsAnswerIsCreatedOnce) {
+    // The server has made the play, but the push does not know; the next look-up then fails.
+    struct Case {
+        const char* name;
+        int status;  ///< 0: the connection closes without an answer.
+        QString body;
+    };
+    const Case cases[] = {
+        {"no answer", 0, ""},
+        {"an error page", 502, "<!DOCTYPE html><h1>Error 502</h1>"},
+        {"an error answer", 500, R"({"errors": [{"message": "Internal error"}]})"},
+        {"an unreadable answer", 200, R"({"data": )"},
+    };
+    int age = 0;
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        const QString puzzle = puzzleId(age++);
+        save(playOf(puzzle, "new"));
+        server.loseAnswersTo("/games", "createGameState");
+        await(sync());
+        EXPECT_EQ(marked(), QStringList{puzzle});
+
+        if (test.status == 0) {
+            server.loseAnswersTo("/games", "findGameState");
+        } else {
+            server.answerWith("/games", test.status, test.body, "findGameState");
+        }
+        await(sync());
+        EXPECT_EQ(requestsFor("createGameState", puzzle).size(), 1);
+        EXPECT_EQ(marked(), QStringList{puzzle});
+
+        server.answerNormally("/games");
+        await(sync());
+        EXPECT_EQ(requestsFor("createGameState", puzzle).size(), 1);
+        EXPECT_EQ(serverCells(puzzle), QStringList{"new"});
+        EXPECT_TRUE(marked().isEmpty());
+    }
+}
+
 TEST_F(PlaySynchronisationTest, APushGoesOnlyOverThePlayThatItAskedFor) {
     struct Case {
         const char* name;
