@@ -13,6 +13,7 @@ Serves the example content on loopback and prints the settings for a host as one
   --api-key KEY    the key that the content API asks for (default: example-key)
   --days NUMBER    how many days of puzzles to offer (default: 120)
   --bundles DIR    where the build has packed the AR experiences
+  --manifest FILE  the manifest of AR experiences to serve (default: the example one)
   --control        take a test's commands on standard input`;
 
 const { values: options } = parseArgs({
@@ -23,6 +24,7 @@ const { values: options } = parseArgs({
     'api-key': { type: 'string', default: 'example-key' },
     'days': { type: 'string', default: '120' },
     'bundles': { type: 'string' },
+    'manifest': { type: 'string' },
     'control': { type: 'boolean' },
     'help': { type: 'boolean' },
   },
@@ -41,6 +43,7 @@ const { site } = await startServer({
   apiKey: options['api-key'],
   days: Number(options.days),
   bundles: options.bundles,
+  manifest: options.manifest,
 });
 if (options.control) {
   serveControl(site);

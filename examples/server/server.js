@@ -39,8 +39,10 @@ function serve(request, site) {
 }
 
 /** Listens on loopback. Gives the HTTP server and `site`, the state that every route is handed. */
-export async function startServer({ port = 0, dataDir, apiKey, days, bundles }) {
-  const site = { apiKey, bundles, catalogue: new Catalogue(days), plays: new Plays(dataDir) };
+export async function startServer({ port = 0, dataDir, apiKey, days, bundles, manifest }) {
+  const site = {
+    apiKey, bundles, manifest, catalogue: new Catalogue(days), plays: new Plays(dataDir),
+  };
   const respond = async (incoming, outgoing) => {
     const reply = await answer(incoming, site).catch((error) => plain(error.message, 500));
     if (reply === lost) {

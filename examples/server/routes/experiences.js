@@ -5,8 +5,10 @@ import { notFound, reply } from '../replies.js';
 
 const repository = '^/virtual-reality/native_ar/asset_bundles/2020';
 
-const manifest = async () => reply('application/json; charset=utf-8',
-  await readFile(new URL('../experiences/masterlist.json', import.meta.url)));
+const exampleManifest = new URL('../experiences/masterlist.json', import.meta.url);
+
+const manifest = async (request, { manifest: file = exampleManifest }) =>
+  reply('application/json; charset=utf-8', await readFile(file));
 
 const bundle = ({ parts: [name] }, { bundles }) => bundles
   ? readFile(join(bundles, name)).then((body) => reply('application/zip', body), notFound)

@@ -1,12 +1,15 @@
 import assert from 'node:assert/strict';
+import { mkdtemp, rm, writeFile } from 'node:fs/promises';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
 import { test } from 'node:test';
 
 import { dateTextOf } from '../content/days.js';
 import { statisticsOf } from '../content/statistics.js';
 import { startServer } from '../server.js';
 
-async function start(context) {
-  const { server, site } = await startServer({ apiKey: 'key', days: 120 });
+async function start(context, options = {}) {
+  const { server, site } = await startServer({ apiKey: 'key', days: 120, ...options });
   context.after(() => {
     server.close();
     server.closeAllConnections();
@@ -80,4 +83,26 @@ test('statistics count times and streaks of solved puzzles only', () => {
     createDate: '1970-01-06',
   });
   assert.equal(statisticsOf(plays, 11).currentStreak, 0);
+});
+
+test('an author can serve a manifest and bundles of their own', async (context) => {
+  const folder = await mkdtemp(join(tmpdir(), 'experiences-'));
+  context.after(() => rm(folder, { recursive: true }));
+  const manifest = '{"experiences": [{"name": "my-story"}]}';
+  await writeFile(join(folder, 'masterlist.json'), manifest);
+  await writeFile(join(folder, 'my-story'), 'PK');
+  const repository = '/virtual-reality/native_ar/asset_bundles/2020';
+  const fetchText = async (site, path) => {
+    const response = await fetch(`${site.settings.cdn}${repository}/${path}`);
+    return [response.status, await response.text()];
+  };
+
+  const { site: own } =
+    await start(context, { bundles: folder, manifest: join(folder, 'masterlist.json') });
+  assert.deepEqual(await fetchText(own, 'masterlist.json'), [200, manifest]);
+  assert.deepEqual(await fetchText(own, 'android/my-story'), [200, 'PK']);
+  assert.equal((await fetchText(own, 'android/my-story_placeholder'))[0], 404);
+
+  const { site: example } = await start(context, { bundles: folder });
+  assert.match((await fetchText(example, 'masterlist.json'))[1], /"lighthouse"/);
 });

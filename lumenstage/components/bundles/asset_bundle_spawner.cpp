@@ -61,11 +61,13 @@ void AssetBundleSpawner::ClearDownload() {
     downloadCotask_.stop();
     downloadStatus_ = NCDownloadStatus::NotStarted;
     shouldSpawnImmediate_ = false;
+    failed_ = false;
     downloadedStagepiece_ = nullptr;
 }
 
 Task AssetBundleSpawner::download() {
     downloadStatus_ = NCDownloadStatus::InProgress;
+    failed_ = false;
     const auto request = platform().http.get(AssetBundleURL, kBundleDownloadLimit);
     do {
         ProgressUpdate.invoke(request->progress() * 0.5F);
@@ -73,8 +75,7 @@ Task AssetBundleSpawner::download() {
     } while (!request->isDone());
 
     if (request->hasFailed()) {
-        scene().log().error("AssetBundle Download from: " + AssetBundleURL +
-                            " - Error: " + request->error());
+        fail("AssetBundle Download from: " + AssetBundleURL + " - Error: " + request->error());
         co_return;
     }
     try {
@@ -83,7 +84,7 @@ Task AssetBundleSpawner::download() {
         keep(loader.bundle());
     } catch (const BundleError& error) {
         scene().log().error(AssetBundleURL + ": " + error.what());
-        scene().log().error("Download Validation");
+        fail("Download Validation");
     }
 }
 
@@ -101,7 +102,7 @@ Task AssetBundleSpawner::unpack(BundleLoader* loader) {
 void AssetBundleSpawner::keep(std::shared_ptr<Bundle> bundle) {
     const bool holdsOnlyItsDescription = bundle->files().size() == 1;
     if (bundle->templateCount() == 0 && holdsOnlyItsDescription) {
-        scene().log().error("AssetBundle Structure");
+        fail("AssetBundle Structure");
         return;
     }
     downloadedStagepiece_ = bundle->templateCount() == 0 ? nullptr : bundle->loadTemplate(0);
@@ -110,6 +111,11 @@ void AssetBundleSpawner::keep(std::shared_ptr<Bundle> bundle) {
         spawn();
     }
     downloadStatus_ = NCDownloadStatus::Complete;
+}
+
+void AssetBundleSpawner::fail(const std::string& why) {
+    scene().log().error(why);
+    failed_ = true;
 }
 
 void AssetBundleSpawner::spawn() {

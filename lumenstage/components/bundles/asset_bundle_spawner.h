@@ -31,6 +31,8 @@ public:
     void ClearDownload();
 
     NCDownloadStatus downloadStatus() const { return downloadStatus_; }
+    /// Whether the last download ended in an error, which leaves its status `InProgress`.
+    bool hasFailed() const { return failed_; }
     /// The last copy that was spawned.
     const Handle<SceneObject>& instantiatedObject() const { return instantiatedObject_; }
 
@@ -48,10 +50,12 @@ private:
     Task unpack(BundleLoader* loader);
     void keep(std::shared_ptr<Bundle> bundle);
     void spawn();
+    void fail(const std::string& why);
 
     Handle<SceneObject> instantiatedObject_;
     NCDownloadStatus downloadStatus_ = NCDownloadStatus::NotStarted;
     bool shouldSpawnImmediate_ = false;
+    bool failed_ = false;
     TaskHandle downloadCotask_;
     std::shared_ptr<ObjectTemplate> downloadedStagepiece_;
 };

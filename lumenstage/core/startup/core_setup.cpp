@@ -1,5 +1,7 @@
 #include "lumenstage/core/startup/core_setup.h"
 
+#include <algorithm>
+
 #include "lumenstage/components/video/start_video.h"
 #include "lumenstage/core/manifest/masterlist.h"
 #include "lumenstage/core/permissions/nc_permissions_manager.h"
@@ -67,9 +69,11 @@ Task CoreSetup::startUp() {
     }
     if (experience.IsAR) {
         downloadForAr(experience);
+        startTask(watchDownloads({placeholderSpawner, bundleSpawner}));
         co_await checkCameraAccess();
     } else {
         startWithoutAr(experience);
+        startTask(watchDownloads({bundleSpawner}));
     }
 }
 
@@ -95,6 +99,23 @@ void CoreSetup::downloadForAr(const Experience& experience) {
 void CoreSetup::reportSpawnOfExperience() {
     bundleSpawner->OnComplete.addListener(
         *this, [this](const Handle<SceneObject>&) { BundleDownloaded(); });
+}
+
+Task CoreSetup::watchDownloads(std::vector<Handle<AssetBundleSpawner>> spawners) {
+    const auto anyFailed = [&] {
+        return std::ranges::any_of(spawners,
+                                   [](const auto& spawner) { return spawner->hasFailed(); });
+    };
+    const auto allComplete = [&] {
+        return std::ranges::all_of(spawners, [](const auto& spawner) {
+            return spawner->downloadStatus() == NCDownloadStatus::Complete;
+        });
+    };
+    co_await waitUntil([&] { return anyFailed() || allComplete(); });
+    if (anyFailed()) {
+        cannotShow_ = true;
+        animator_->setTrigger(cannot_show_trigger);
+    }
 }
 
 Task CoreSetup::checkCameraAccess() {
@@ -125,7 +146,7 @@ void CoreSetup::showPermissionPanel(bool refused) const {
 
 void CoreSetup::startAr() {
     // Two presses of the button wait for the same answer, and must not spawn everything twice.
-    if (std::exchange(arStarted_, true)) {
+    if (cannotShow_ || std::exchange(arStarted_, true)) {
         return;
     }
     animator_->setTrigger(permissions_granted_trigger);

@@ -17,7 +17,11 @@ struct Experience;
 
 /// The start-up controller. Once an experience is selected it either spawns that behind a progress
 /// bar, or downloads it while it obtains camera access and then hands over to ARSetup. The screens
-/// belong to the animator on its object, which it steers through six triggers.
+/// belong to the animator on its object, which it steers through seven triggers.
+///
+/// A failed download is not tried again, and keeps its status `InProgress`. So that the reader is
+/// not left waiting for it, the last trigger says that the experience cannot be shown, and from
+/// then on AR is not started.
 class CoreSetup : public NCStageBehaviour {
 public:
     static constexpr char ar_trigger[] = "Experience is AR";
@@ -26,6 +30,7 @@ public:
     static constexpr char permissions_granted_trigger[] = "Permissions granted";
     static constexpr char ar_init_trigger[] = "AR initialized";
     static constexpr char bundle_downloaded[] = "Bundle downloaded";
+    static constexpr char cannot_show_trigger[] = "Experience cannot be shown";
 
     static void describe(ComponentType<CoreSetup>& type);
     std::string GetComments() const override;
@@ -58,6 +63,8 @@ private:
     void startWithoutAr(const Experience& experience);
     void downloadForAr(const Experience& experience);
     void reportSpawnOfExperience();
+    /// Until the spawners have all completed, or one has failed.
+    Task watchDownloads(std::vector<Handle<AssetBundleSpawner>> spawners);
     Task checkCameraAccess();
     Task requestCameraAccess();
     void showPermissionPanel(bool refused) const;
@@ -67,6 +74,7 @@ private:
     Handle<NCPermissionsManager> permissionsManager_;
     Handle<AnalyticsLogger> analyticsLogger_;
     bool arStarted_ = false;
+    bool cannotShow_ = false;
 };
 
 }  // namespace lumenstage

@@ -63,7 +63,8 @@ std::string recordingController() {
     std::string transitions;
     for (const char* trigger :
          {"Experience is AR", "Experience is not AR", "Permissions not yet granted",
-          "Permissions granted", "AR initialized", "Bundle downloaded"}) {
+          "Permissions granted", "AR initialized", "Bundle downloaded",
+          "Experience cannot be shown"}) {
         parameters += replaceAll(R"(,"$": "trigger")", "$", trigger);
         transitions += replaceAll(R"(,{"to": "$", "when": ["$"]})", "$", trigger);
         states +=

@@ -11,12 +11,13 @@ namespace lumenstage {
 /// The least start-up scene that the controller can run. Its animator goes to a state named after
 /// each trigger and records it, and each instruction's header is its own name.
 class StartupTest : public SceneTest {
-protected:
+public:
     static inline const std::string kRepository =
         "https://cdn.example/virtual-reality/native_ar/asset_bundles/2020/";
     static inline const std::string kExperienceUrl = kRepository + "android/moon";
     static inline const std::string kPlaceholderUrl = kExperienceUrl + "_placeholder";
 
+protected:
     StartupTest();
 
     /// Has the manifest arrive with one experience, "moon", that has these further members.

@@ -1,5 +1,6 @@
 #include "lumenstage/components/video/start_video.h"
 #include "tests/lumenstage/core/startup_scene.h"
+#include "tests/lumenstage/support/zip_file.h"
 
 namespace lumenstage {
 namespace {
@@ -88,6 +89,78 @@ TEST_F(StartupTest, PressingTheButtonTwiceStartsArOnce) {
     EXPECT_EQ(takeErrors(), Lines{"Simultaneous Requests!"});
     EXPECT_EQ(sections(), (Lines{"Startup", "StartBundleDownload", "BundleDownloadCompleted"}));
 }
+
+/// A download that fails is not tried again, and its status stays `InProgress`. The reader must be
+/// told so, and not be led on to a wait that never ends.
+struct Failure {
+    const char* name;
+    bool isAR;
+    void (*fail)(FakeHttp& http);
+    Lines errors;
+    /// The spawner whose download fails.
+    Handle<AssetBundleSpawner> CoreSetup::* spawner = &CoreSetup::bundleSpawner;
+};
+
+void PrintTo(const Failure& failure, std::ostream* out) {
+    *out << failure.name;
+}
+
+class FailedStartTest : public StartupTest, public testing::WithParamInterface<Failure> {};
+
+TEST_P(FailedStartTest, SaysThatTheExperienceCannotBeShownAndStartsNoAr) {
+    const Failure& failure = GetParam();
+    select(failure.isAR ? R"("is_AR": true)" : R"("is_AR": false)");
+    failure.fail(platform.http);
+    run(0.4);
+    EXPECT_EQ(takeErrors(), failure.errors);
+    const Lines triggers = takeRecorded();
+    ASSERT_FALSE(triggers.empty());
+    EXPECT_EQ(triggers.back(), "Experience cannot be shown");
+    EXPECT_EQ((controller().*failure.spawner)->downloadStatus(), NCDownloadStatus::InProgress);
+
+    if (failure.isAR) {
+        controller().OpenPermissionPrompt();
+        platform.permissions.answer(PermissionAnswer::Granted);
+        platform.ar.track();
+        run(0.4);
+        EXPECT_TRUE(takeRecorded().empty());
+        EXPECT_FALSE(platform.ar.enabled);
+    }
+    EXPECT_EQ(sections(), (Lines{"Startup", "StartBundleDownload"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    , FailedStartTest,
+    testing::Values(
+        Failure{"RefusedAtValidation",
+                true,
+                [](FakeHttp& http) {
+                    http.answer(StartupTest::kPlaceholderUrl, bundleOf(R"({"name": "Ghost"})"));
+                    http.answer(StartupTest::kExperienceUrl, "not a bundle");
+                },
+                {StartupTest::kExperienceUrl + ": The archive cannot be read: Not a zip archive",
+                 "Download Validation"}},
+        Failure{"AnsweredWithNotFound",
+                false,
+                [](FakeHttp& http) { http.fail(StartupTest::kExperienceUrl); },
+                {"AssetBundle Download from: " + StartupTest::kExperienceUrl +
+                 " - Error: HTTP 404 Not Found"}},
+        Failure{
+            "WithoutConnection",
+            true,
+            [](FakeHttp& http) { http.fail(StartupTest::kExperienceUrl, "Connection refused"); },
+            {"AssetBundle Download from: " + StartupTest::kExperienceUrl +
+             " - Error: Connection refused"}},
+        Failure{"WithoutPlaceholder",
+                true,
+                [](FakeHttp& http) {
+                    http.fail(StartupTest::kPlaceholderUrl);
+                    http.answer(StartupTest::kExperienceUrl, bundleOf(R"({"name": "Moon"})"));
+                },
+                {"AssetBundle Download from: " + StartupTest::kPlaceholderUrl +
+                 " - Error: HTTP 404 Not Found"},
+                &CoreSetup::placeholderSpawner}),
+    [](const testing::TestParamInfo<Failure>& info) { return info.param.name; });
 
 }  // namespace
 }  // namespace lumenstage

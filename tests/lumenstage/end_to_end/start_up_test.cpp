@@ -180,6 +180,72 @@ TEST_F(StartUpTest, AFailedDownloadIsLoggedOnceAndTheUserCanStillLeave) {
     EXPECT_EQ(server.requests(bundle).size(), 1);
 }
 
+/// An experience whose bundle cannot be had: the download is not tried again, so the reader is
+/// told at once, instead of being led on to wait for it.
+struct Unavailable {
+    const char* name;
+    const char* experience;
+    /// The bundle that fails, and how it is answered.
+    const char* bundle;
+    int status;
+    const char* body;
+    /// Parts of the error lines that it leads to.
+    std::vector<QString> errors;
+};
+
+void PrintTo(const Unavailable& failure, std::ostream* out) {
+    *out << failure.name;
+}
+
+class UnavailableTest : public StageTest, public testing::WithParamInterface<Unavailable> {};
+
+TEST_P(UnavailableTest, SaysSoInPlaceOfWaitingAndTheBackKeyLeaves) {
+    const Unavailable& failure = GetParam();
+    server.answerWith(QString(kRepository) + "android/" + failure.bundle, failure.status,
+                      failure.body);
+    open(failure.experience);
+    for (const QString& error : failure.errors) {
+        waitForReport("error", error);
+    }
+    waitToSee("This 3D can’t be shown right now");
+    waitToSee("Please go back and try again later.");
+    screenshot(QString("unavailable-") + failure.name);
+    for (const char* waiting : {"Allow camera access", "Starting the camera", "Downloading",
+                                "Scan the", "Almost there", "Start scanning"}) {
+        EXPECT_FALSE(shows(waiting)) << waiting;
+    }
+    EXPECT_FALSE(host->simulator().isRunning());
+
+    bool finished = false;
+    QObject::connect(host.get(), &StageHost::finished, [&] { finished = true; });
+    QTest::keyClick(&host->window(), Qt::Key_Escape);
+    waitUntil("the runtime to quit", [&] { return finished; });
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    , UnavailableTest,
+    testing::Values(Unavailable{"refused",
+                                "lighthouse",
+                                "lighthouse",
+                                200,
+                                "not a bundle",
+                                {"android/lighthouse: ", "Download Validation"}},
+                    Unavailable{"not-found",
+                                "saturn",
+                                "saturn",
+                                404,
+                                "Not found",
+                                {"android/saturn - Error: HTTP 404"}},
+                    Unavailable{"no-placeholder",
+                                "terns",
+                                "terns_placeholder",
+                                404,
+                                "Not found",
+                                {"android/terns_placeholder - Error: HTTP 404"}}),
+    [](const testing::TestParamInfo<Unavailable>& info) {
+        return QString(info.param.name).replace('-', '_').toStdString();
+    });
+
 TEST_F(StartUpTest, CanBeStoppedWhileTheRenderThreadPreparesAnExperience) {
     open("saturn");
     waitToSee("lighter than water");
