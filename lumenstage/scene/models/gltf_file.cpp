@@ -89,11 +89,12 @@ double componentAt(std::string_view bytes, std::size_t offset, int type, bool no
     }
 }
 
-/// Whether `count` more elements of `size` bytes, `stride` apart, follow the one at `offset`.
+/// Whether an element of `size` bytes at `offset`, and `count` more `stride` bytes apart, lie
+/// within `bytes`. `stride` is not zero.
 bool fitsIn(std::string_view bytes, std::size_t offset, std::size_t count, std::size_t stride,
             std::size_t size) {
     return offset <= bytes.size() && size <= bytes.size() - offset &&
-           (stride == 0 || count <= (bytes.size() - offset - size) / stride);
+           count <= (bytes.size() - offset - size) / stride;
 }
 
 /// The part that a sparse accessor gives: the elements at its indices, which increase and lie
@@ -123,7 +124,8 @@ void replaceSparse(const tinygltf::Model& gltf, const tinygltf::Accessor& layout
         const double index =
             componentAt(indexBytes, indices.byteOffset + entry * indexSize, indexType, false);
         if (index >= static_cast<double>(layout.count)) {
-            throw SceneError(name + "'s sparse index " + std::to_string(std::uint64_t(index)) +
+            throw SceneError(name + "'s sparse index " +
+                             std::to_string(static_cast<std::uint64_t>(index)) +
                              " is not below its count " + std::to_string(layout.count));
         }
         if (index <= previous) {
@@ -199,9 +201,10 @@ std::vector<double> gltfNumbers(Bundle& bundle, const tinygltf::Model& gltf, int
         throw SceneError(name + " does not have the expected layout");
     }
     // Without a view the elements are zeros, unless the sparse part gives some of them.
+    const bool hasView = layout.bufferView >= 0;
     std::string_view bytes;
     int stride = 0;
-    if (layout.bufferView >= 0) {
+    if (hasView) {
         bytes = gltfView(gltf, layout.bufferView);
         stride = layout.ByteStride(gltf.bufferViews[layout.bufferView]);
         if (stride < size * width) {
@@ -218,7 +221,7 @@ std::vector<double> gltfNumbers(Bundle& bundle, const tinygltf::Model& gltf, int
                                                                : layout.count * elementBytes);
 
     std::vector<double> numbers(layout.count * width, 0.0);
-    for (std::size_t element = 0; !bytes.empty() && element < layout.count; ++element) {
+    for (std::size_t element = 0; hasView && element < layout.count; ++element) {
         for (int part = 0; part < width; ++part) {
             numbers[element * width + part] =
                 componentAt(bytes, layout.byteOffset + element * stride + part * size,
