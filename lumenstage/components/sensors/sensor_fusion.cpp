@@ -60,7 +60,7 @@ void SensorFusion::wake() {
     const bool hasGyroscope = motion.hasGyroscope();
     state.startedFilter = std::make_unique<ComplementaryFilter>(
         hasGyroscope ? kFactorWithGyroscope : kFactorWithoutGyroscope);
-    // Now, so that their readings are there by the first sample, which sets the filter's tilt.
+    // Now, so that their readings come as soon as they can; the filter waits for the first.
     motion.enableAccelerometer();
     if (hasGyroscope) {
         motion.enableGyroscope();
@@ -72,10 +72,15 @@ void SensorFusion::wake() {
 
 void SensorFusion::lateUpdate() {
     auto& state = scene().shared<FusionState>();
+    MotionSensors& motion = platform().motion;
     const auto time = static_cast<float>(clock().time());
-    state.gyroscope = platform().motion.rotationRate();
-    state.filter().AddAccelerationSample(-platform().motion.acceleration(), time);
-    state.filter().AddGyroSample(state.gyroscope, time);
+    state.gyroscope = motion.rotationRate();
+    // A component that an action switches on wakes and samples within one frame, before the
+    // accelerometer has delivered: a zero would set the filter's tilt from nothing.
+    if (motion.hasAcceleration()) {
+        state.filter().AddAccelerationSample(-motion.acceleration(), time);
+        state.filter().AddGyroSample(state.gyroscope, time);
+    }
     state.previousTime = time;
 }
 

@@ -14,6 +14,11 @@ glm::vec3 vectorOf(const Reading* reading) {
 
 }  // namespace
 
+DeviceMotion::DeviceMotion() {
+    QObject::connect(&accelerometer_, &QSensor::readingChanged,
+                     [this] { accelerometerHasRead_ = true; });
+}
+
 glm::vec3 DeviceMotion::rotationRate() {
     return glm::radians(vectorOf(gyroscope_.reading()));
 }

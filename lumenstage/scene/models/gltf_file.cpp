@@ -1,5 +1,6 @@
 #include "lumenstage/scene/models/gltf_file.h"
 
+#include <cstdint>
 #include <cstring>
 #include <filesystem>
 #include <limits>
@@ -73,18 +74,72 @@ double scaledAt(std::string_view bytes, std::size_t offset, bool normalized) {
     return normalized ? number / std::numeric_limits<Number>::max() : number;
 }
 
-double componentAt(std::string_view bytes, std::size_t offset, const tinygltf::Accessor& accessor) {
-    switch (accessor.componentType) {
+double componentAt(std::string_view bytes, std::size_t offset, int type, bool normalized) {
+    switch (type) {
         case TINYGLTF_COMPONENT_TYPE_FLOAT:
             return numberAt<float>(bytes, offset);
         case TINYGLTF_COMPONENT_TYPE_UNSIGNED_BYTE:
-            return scaledAt<std::uint8_t>(bytes, offset, accessor.normalized);
+            return scaledAt<std::uint8_t>(bytes, offset, normalized);
         case TINYGLTF_COMPONENT_TYPE_UNSIGNED_SHORT:
-            return scaledAt<std::uint16_t>(bytes, offset, accessor.normalized);
+            return scaledAt<std::uint16_t>(bytes, offset, normalized);
         case TINYGLTF_COMPONENT_TYPE_UNSIGNED_INT:
             return numberAt<std::uint32_t>(bytes, offset);
         default:
             throw SceneError("an accessor's component type is not supported");
+    }
+}
+
+/// Whether an element of `size` bytes at `offset`, and `count` more `stride` bytes apart, lie
+/// within `bytes`. `stride` is not zero.
+bool fitsIn(std::string_view bytes, std::size_t offset, std::size_t count, std::size_t stride,
+            std::size_t size) {
+    return offset <= bytes.size() && size <= bytes.size() - offset &&
+           count <= (bytes.size() - offset - size) / stride;
+}
+
+/// The part that a sparse accessor gives: the elements at its indices, which increase and lie
+/// below the accessor's count, take its values.
+void replaceSparse(const tinygltf::Model& gltf, const tinygltf::Accessor& layout,
+                   const std::string& name, int width, std::vector<double>& numbers) {
+    const auto& [count, isSparse, indices, values] = layout.sparse;
+    const int indexType = indices.componentType;
+    if (count <= 0 || indices.byteOffset < 0 || values.byteOffset < 0 ||
+        (indexType != TINYGLTF_COMPONENT_TYPE_UNSIGNED_BYTE &&
+         indexType != TINYGLTF_COMPONENT_TYPE_UNSIGNED_SHORT &&
+         indexType != TINYGLTF_COMPONENT_TYPE_UNSIGNED_INT)) {
+        throw SceneError(name + "'s sparse part does not have the expected layout");
+    }
+    const std::string_view indexBytes = gltfView(gltf, indices.bufferView);
+    const std::string_view valueBytes = gltfView(gltf, values.bufferView);
+    const int indexSize = tinygltf::GetComponentSizeInBytes(indexType);
+    const int valueSize = tinygltf::GetComponentSizeInBytes(layout.componentType) * width;
+    if (!fitsIn(indexBytes, indices.byteOffset, count - 1, indexSize, indexSize)) {
+        throw SceneError(name + "'s sparse indices reach past their buffer view");
+    }
+    if (!fitsIn(valueBytes, values.byteOffset, count - 1, valueSize, valueSize)) {
+        throw SceneError(name + "'s sparse values reach past their buffer view");
+    }
+    double previous = -1;
+    for (std::size_t entry = 0; entry < static_cast<std::size_t>(count); ++entry) {
+        const double index =
+            componentAt(indexBytes, indices.byteOffset + entry * indexSize, indexType, false);
+        if (index >= static_cast<double>(layout.count)) {
+            throw SceneError(name + "'s sparse index " +
+                             std::to_string(static_cast<std::uint64_t>(index)) +
+                             " is not below its count " + std::to_string(layout.count));
+        }
+        if (index <= previous) {
+            throw SceneError(name + "'s sparse indices do not increase at entry " +
+                             std::to_string(entry));
+        }
+        previous = index;
+        const auto element = static_cast<std::size_t>(index);
+        const int componentSize = valueSize / width;
+        for (int part = 0; part < width; ++part) {
+            numbers[element * width + part] = componentAt(
+                valueBytes, values.byteOffset + entry * valueSize + part * componentSize,
+                layout.componentType, layout.normalized);
+        }
     }
 }
 
@@ -137,28 +192,44 @@ std::string_view gltfView(const tinygltf::Model& gltf, int view) {
     return {reinterpret_cast<const char*>(data.data()) + range.byteOffset, range.byteLength};
 }
 
-std::vector<double> gltfNumbers(const tinygltf::Model& gltf, int accessor, int width) {
+std::vector<double> gltfNumbers(Bundle& bundle, const tinygltf::Model& gltf, int accessor,
+                                int width) {
     const tinygltf::Accessor& layout = gltfEntry(gltf.accessors, accessor, "accessor");
     const std::string name = "accessor " + std::to_string(accessor);
-    const std::string_view bytes = gltfView(gltf, layout.bufferView);
     const int size = tinygltf::GetComponentSizeInBytes(layout.componentType);
-    const int stride = layout.ByteStride(gltf.bufferViews[layout.bufferView]);
-    if (tinygltf::GetNumComponentsInType(layout.type) != width || size <= 0 ||
-        stride < size * width || layout.sparse.isSparse || layout.count == 0) {
+    if (tinygltf::GetNumComponentsInType(layout.type) != width || size <= 0 || layout.count == 0) {
         throw SceneError(name + " does not have the expected layout");
     }
-    if (layout.byteOffset > bytes.size() || layout.count > bytes.size() ||
-        layout.byteOffset + (layout.count - 1) * stride + size * width > bytes.size()) {
-        throw SceneError(name + " reaches past its buffer view");
-    }
-
-    std::vector<double> numbers;
-    numbers.reserve(layout.count * width);
-    for (std::size_t element = 0; element < layout.count; ++element) {
-        for (int part = 0; part < width; ++part) {
-            numbers.push_back(
-                componentAt(bytes, layout.byteOffset + element * stride + part * size, layout));
+    // Without a view the elements are zeros, unless the sparse part gives some of them.
+    const bool hasView = layout.bufferView >= 0;
+    std::string_view bytes;
+    int stride = 0;
+    if (hasView) {
+        bytes = gltfView(gltf, layout.bufferView);
+        stride = layout.ByteStride(gltf.bufferViews[layout.bufferView]);
+        if (stride < size * width) {
+            throw SceneError(name + " does not have the expected layout");
         }
+        if (!fitsIn(bytes, layout.byteOffset, layout.count - 1, stride, size * width)) {
+            throw SceneError(name + " reaches past its buffer view");
+        }
+    }
+    // Charged before it is allocated: without a view, nothing else bounds the count.
+    constexpr std::size_t kLargest = std::numeric_limits<std::size_t>::max();
+    const std::size_t elementBytes = width * sizeof(float);
+    bundle.chargeMemory(layout.count > kLargest / elementBytes ? kLargest
+                                                               : layout.count * elementBytes);
+
+    std::vector<double> numbers(layout.count * width, 0.0);
+    for (std::size_t element = 0; hasView && element < layout.count; ++element) {
+        for (int part = 0; part < width; ++part) {
+            numbers[element * width + part] =
+                componentAt(bytes, layout.byteOffset + element * stride + part * size,
+                            layout.componentType, layout.normalized);
+        }
+    }
+    if (layout.sparse.isSparse) {
+        replaceSparse(gltf, layout, name, width, numbers);
     }
     return numbers;
 }

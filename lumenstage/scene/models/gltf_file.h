@@ -28,7 +28,9 @@ auto& gltfEntry(List& list, int index, const char* kind) {
 /// The bytes of a buffer view, which must lie within its buffer.
 std::string_view gltfView(const tinygltf::Model& gltf, int view);
 
-/// The numbers of an accessor with `width` of them to an element, which must lie within its view.
-std::vector<double> gltfNumbers(const tinygltf::Model& gltf, int accessor, int width);
+/// The numbers of an accessor with `width` of them to an element, which must lie within its view,
+/// and with what its sparse part replaces. They are charged to the bundle before they are made.
+std::vector<double> gltfNumbers(Bundle& bundle, const tinygltf::Model& gltf, int accessor,
+                                int width);
 
 }  // namespace lumenstage

@@ -117,6 +117,14 @@ public:
         }
         for (const Place& accessor : accessors_) {
             index(accessor.find("bufferView"), bufferViews_.size(), "buffer view");
+            if (const auto sparse = accessor.find("sparse")) {
+                sparse->expectRecord();
+                for (const char* part : {"indices", "values"}) {
+                    const Place views = (*sparse)[part];
+                    views.expectRecord();
+                    index(views["bufferView"], bufferViews_.size(), "buffer view");
+                }
+            }
         }
         for (const Place& view : bufferViews_) {
             index(view["buffer"], buffers_.size(), "buffer");

@@ -5,12 +5,17 @@
 #include <map>
 #include <numeric>
 #include <set>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include <glm/gtc/color_space.hpp>
 #include <glm/gtc/type_ptr.hpp>
 
 #include "lumenstage/scene/bundles/bundle.h"
 #include "lumenstage/scene/models/gltf_file.h"
+#include "lumenstage/scene/platform/log.h"
+#include "lumenstage/scene/scene.h"
 
 namespace lumenstage {
 namespace {
@@ -57,10 +62,19 @@ class Converter {
 public:
     Converter(Bundle& bundle, const tinygltf::Model& gltf) : bundle_(bundle), gltf_(gltf) {}
 
-    std::shared_ptr<Model> convert() {
+    std::shared_ptr<Model> convert(const std::string& path) {
         const int scene = std::max(gltf_.defaultScene, 0);
         for (const int root : gltfEntry(gltf_.scenes, scene, "scene").nodes) {
             model_->roots.push_back(node(root, 0));
+        }
+        if (!leftOut_.empty()) {
+            const auto [mesh, primitive] = leftOut_.front();
+            std::string line = path + ": points and lines are not drawn; left out primitive " +
+                               std::to_string(primitive) + " of mesh " + std::to_string(mesh);
+            if (leftOut_.size() > 1) {
+                line += " and " + std::to_string(leftOut_.size() - 1) + " more";
+            }
+            bundle_.scene().log().info(line);
         }
         return model_;
     }
@@ -89,8 +103,13 @@ private:
     const std::vector<Model::Part>& parts(int index) {
         const auto [known, isNew] = parts_.try_emplace(index);
         if (isNew) {
-            for (const auto& primitive : gltfEntry(gltf_.meshes, index, "mesh").primitives) {
-                if (primitive.mode == TINYGLTF_MODE_TRIANGLES) {
+            const auto& primitives = gltfEntry(gltf_.meshes, index, "mesh").primitives;
+            for (std::size_t place = 0; place < primitives.size(); ++place) {
+                const tinygltf::Primitive& primitive = primitives[place];
+                if (primitive.mode < TINYGLTF_MODE_TRIANGLES) {
+                    // Points and lines: the scene draws triangles only.
+                    leftOut_.emplace_back(index, place);
+                } else {
                     known->second.push_back({mesh(primitive), material(primitive.material)});
                 }
             }
@@ -102,16 +121,17 @@ private:
         MeshData data{.vertices = attribute(primitive, "POSITION", kMirror),
                       .normals = attribute(primitive, "NORMAL", kMirror),
                       .uvs = attribute(primitive, "TEXCOORD_0", Vec2(1))};
+        std::vector<int> corners;
         if (primitive.indices < 0) {
-            data.triangles.resize(data.vertices.size());
-            std::iota(data.triangles.begin(), data.triangles.end(), 0);
+            corners.resize(data.vertices.size());
+            std::iota(corners.begin(), corners.end(), 0);
         } else {
             constexpr double kLargest = std::numeric_limits<int>::max();
             for (const double index : numbers(primitive.indices, 1)) {
-                data.triangles.push_back(index >= 0 ? static_cast<int>(std::min(index, kLargest))
-                                                    : -1);
+                corners.push_back(index >= 0 ? static_cast<int>(std::min(index, kLargest)) : -1);
             }
         }
+        data.triangles = triangles(primitive.mode, std::move(corners));
         auto converted = std::make_shared<Mesh>(std::move(data));
         if (!model_->firstMesh) {
             model_->firstMesh = converted;
@@ -137,9 +157,30 @@ private:
     }
 
     std::vector<double> numbers(int accessor, int width) {
-        std::vector<double> flat = gltfNumbers(gltf_, accessor, width);
-        bundle_.chargeMemory(flat.size() * sizeof(float));
-        return flat;
+        return gltfNumbers(bundle_, gltf_, accessor, width);
+    }
+
+    /// A list of triangles from the corners of a primitive of triangles, a strip or a fan, as
+    /// glTF 2.0 defines them: every triangle keeps the winding of the first.
+    std::vector<int> triangles(int mode, std::vector<int> corners) {
+        if (mode == TINYGLTF_MODE_TRIANGLES) {
+            return corners;
+        }
+        const std::size_t count = corners.size() < 3 ? 0 : corners.size() - 2;
+        bundle_.chargeMemory(count * 3 * sizeof(int));
+        std::vector<int> result;
+        result.reserve(count * 3);
+        for (std::size_t first = 0; first < count; ++first) {
+            if (mode == TINYGLTF_MODE_TRIANGLE_STRIP) {
+                // Every second triangle of a strip runs the other way round.
+                const std::size_t odd = first % 2;
+                result.insert(result.end(),
+                              {corners[first], corners[first + 1 + odd], corners[first + 2 - odd]});
+            } else {
+                result.insert(result.end(), {corners[first + 1], corners[first + 2], corners[0]});
+            }
+        }
+        return result;
     }
 
     std::shared_ptr<Material> material(int index) {
@@ -190,13 +231,15 @@ private:
     std::map<int, std::vector<Model::Part>> parts_;
     std::map<int, std::shared_ptr<Material>> materials_;
     std::map<int, std::shared_ptr<Texture>> textures_;
+    /// Mesh and primitive of each point or line primitive.
+    std::vector<std::pair<int, std::size_t>> leftOut_;
 };
 
 }  // namespace
 
 std::shared_ptr<Model> Model::load(const Reader& path) {
     const tinygltf::Model gltf = parseGltf(path.bundle(), path.asText(), *path.asFile());
-    return Converter(path.bundle(), gltf).convert();
+    return Converter(path.bundle(), gltf).convert(path.asText());
 }
 
 }  // namespace lumenstage

@@ -9,9 +9,10 @@
 
 namespace lumenstage {
 
-/// The default scene of a glTF file, in the scene's axes: triangles, materials and base colour
-/// textures. Skins, morph targets, cameras, glTF's own animations, pictures that only an extension
-/// gives and primitives other than triangles are not read.
+/// The default scene of a glTF file, in the scene's axes: triangles (strips and fans as triangles),
+/// materials and base colour textures. Skins, morph targets, cameras, glTF's own animations,
+/// pictures that only an extension gives, points and lines are not read; a model with points or
+/// lines says so in one line of the log.
 struct Model : Asset {
     static constexpr char kSection[] = "models";
     static std::shared_ptr<Model> load(const Reader& path);

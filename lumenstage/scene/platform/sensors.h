@@ -46,6 +46,9 @@ public:
     /// In units of g with gravity included: (0, 0, -1) for a device that lies on its back. Zero
     /// until the accelerometer has given a reading.
     virtual glm::vec3 acceleration() = 0;
+    /// Whether the accelerometer has given a reading since it was enabled. A zero acceleration
+    /// before then says nothing about the device's tilt.
+    virtual bool hasAcceleration() = 0;
 };
 
 }  // namespace lumenstage

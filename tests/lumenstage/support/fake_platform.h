@@ -89,6 +89,7 @@ struct FakeMotionSensors final : MotionSensors {
     glm::vec3 acceleration() override {
         return accelerometerReads_ ? accelerationInG : glm::vec3(0);
     }
+    bool hasAcceleration() override { return accelerometerReads_; }
 
     /// Between two frames.
     void advance() {

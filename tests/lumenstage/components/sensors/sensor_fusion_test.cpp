@@ -48,6 +48,25 @@ TEST_F(SensorFusionTest, FollowsANewTiltSlowlyWithAGyroscopeAndFastWithout) {
     }
 }
 
+TEST_F(SensorFusionTest, StartsFromTheFirstRealReadingWhenSwitchedOnDuringAFrame) {
+    // As a bundle's objects are: spawned inactive, then switched on by an action, so that the
+    // component wakes and takes its first sample in a frame before its sensors have delivered.
+    for (const bool hasGyroscope : {false, true}) {
+        platform.motion.gyroscopePresent = hasGyroscope;
+        platform.motion.accelerometerEnabled = platform.motion.gyroscopeEnabled = false;
+        platform.motion.accelerationInG = {0, -1, 0};
+        scene.unload();
+        step();
+        load(R"({"name": "Root", "components": [{"type": "StagebehaviorAction", "StartEvent": [
+                    {"target": "Sensor", "operation": "SetActive", "argument": true}]}],
+                 "children": [{"name": "Sensor", "active": false,
+                               "components": [{"type": "SensorFusion"}]}]})");
+        step(4);
+        EXPECT_NEAR(degreesBetween(orientation(), rotationAbout(kRight, 180)), 0, 1)
+            << "with a gyroscope: " << hasGyroscope;
+    }
+}
+
 TEST_F(SensorFusionTest, IntegratesTheRotationRateAndRecentresOnTheHeading) {
     platform.motion.accelerationInG = {0, 0, 1};
     start();

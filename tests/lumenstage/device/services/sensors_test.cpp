@@ -64,11 +64,13 @@ TEST_F(SensorsTest, MotionIsGivenInRadiansAndInUnitsOfGravityFromTheTurnAfterItI
     motion.enableGyroscope();
     motion.enableAccelerometer();
     EXPECT_EQ(motion.rotationRate(), glm::vec3(0));
+    EXPECT_FALSE(motion.hasAcceleration());
 
     // The frame after a component woke and enabled them: its first sample must be a reading.
     QCoreApplication::processEvents();
     EXPECT_NEAR(motion.rotationRate().y, 3.14159, 1e-4);
     EXPECT_NEAR(motion.acceleration().z, -1, 1e-5);
+    EXPECT_TRUE(motion.hasAcceleration());
 }
 
 TEST_F(SensorsTest, LocationRunsFromTheReceiversFirstFixUntilItIsStopped) {
