@@ -84,6 +84,17 @@ TEST_F(PlayScreen, ClosingTheExampleHostsWindowKeepsTheLatestLetters) {
     EXPECT_EQ(gridLetters(), letters);
 }
 
+TEST_F(PlayScreen, TheLettersTypedBeforeTheAppWentToTheBackgroundOutliveItsEnd) {
+    startQuickCross();
+    fillSquares(3);
+    const QString letters = gridLetters();
+    setLifecycle("paused");
+    quit();
+
+    startQuickCross();
+    EXPECT_EQ(gridLetters(), letters);
+}
+
 TEST_F(PlayScreen, TheKeyboardReturnsToTheGridAfterEachPause) {
     options.platform = "ios";
     startQuickCross();
