@@ -72,8 +72,8 @@ PUZZLEHALL_API void puzzlehall_answer(puzzlehall_module* module, uint64_t call_i
 
 typedef void (*puzzlehall_reply)(void* context, puzzlehall_answer_kind kind, const char* json);
 
-/* Calls the module on a channel, until puzzlehall_stop begins. `reply`, unless NULL, gets the answer
- * later, never inside this call, and not at all once the stop has begun. */
+/* Calls the module on a channel, until puzzlehall_stop begins. `reply`, unless NULL, gets the
+ * answer later, never inside this call, and not at all once the stop has begun. */
 PUZZLEHALL_API void puzzlehall_call(puzzlehall_module* module, const char* channel,
                                     const char* method, const char* json, puzzlehall_reply reply,
                                     void* reply_context);
