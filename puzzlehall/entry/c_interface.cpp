@@ -25,14 +25,6 @@ puzzlehall_module* launch(const puzzlehall_host* host, Arguments... arguments) n
     }
 }
 
-toolkit::Future<void> replyWhenAnswered(toolkit::Future<Answer> pending, puzzlehall_reply reply,
-                                        void* context) {
-    const Answer answer = co_await pending;
-    if (reply != nullptr) {
-        reply(context, static_cast<puzzlehall_answer_kind>(answer.kind), answer.json.constData());
-    }
-}
-
 }  // namespace
 
 puzzlehall_module* puzzlehall_main(const puzzlehall_host* host, const char* route) {
@@ -55,10 +47,7 @@ void puzzlehall_answer(puzzlehall_module* module, uint64_t call_id, puzzlehall_a
 void puzzlehall_call(puzzlehall_module* module, const char* channel, const char* method,
                      const char* json, puzzlehall_reply reply, void* reply_context) {
     if (module != nullptr) {
-        module->enter([&] {
-            unawaited(replyWhenAnswered(module->messenger()->receive({channel, method, json}),
-                                        reply, reply_context));
-        });
+        module->receive({channel, method, json}, reply, reply_context);
     }
 }
 

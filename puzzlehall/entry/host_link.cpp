@@ -24,12 +24,16 @@ void HostLink::reportStart(const std::optional<QString>& error) const {
 }
 
 void HostLink::disconnect() {
-    while (!views_.empty()) {
-        release(*views_.begin());
-    }
+    connected_ = false;
     createView_ = nullptr;
     onStarted_ = nullptr;
     messenger_->disconnect();
+}
+
+void HostLink::releaseViews() {
+    while (!views_.empty()) {
+        release(*views_.begin());
+    }
 }
 
 QObject* HostLink::create(qint64 viewId, const QString& viewType, const Value& creationMap) {

@@ -18,8 +18,12 @@ public:
     /// Says how start-up ended: with no error, or with this one.
     void reportStart(const std::optional<QString>& error) const;
 
-    /// Releases the views that are left. The host hears nothing after this.
+    /// From now on the host hears of nothing but the release of its views: no call, no answer and
+    /// no new view. The calls that it has not answered yet are dropped.
     void disconnect();
+    bool isConnected() const { return connected_; }
+    /// Releases the views that are left.
+    void releaseViews();
 
     QObject* create(qint64 viewId, const QString& viewType, const Value& creationMap) override;
     void release(qint64 viewId) override;
@@ -31,6 +35,7 @@ private:
     decltype(puzzlehall_host::on_started) onStarted_;
     std::shared_ptr<toolkit::Messenger> messenger_;
     std::set<qint64> views_;
+    bool connected_ = true;
 };
 
 }  // namespace puzzlehall

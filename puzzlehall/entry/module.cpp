@@ -13,6 +13,14 @@ TargetPlatform platformNamed(const QByteArray& name) {
     return name == "ios" ? TargetPlatform::Ios : TargetPlatform::Other;
 }
 
+Future<void> replyWhenAnswered(std::shared_ptr<const puzzlehall::HostLink> link,
+                               Future<Answer> pending, puzzlehall_reply reply, void* context) {
+    const Answer answer = co_await pending;
+    if (reply != nullptr && link->isConnected()) {
+        reply(context, static_cast<puzzlehall_answer_kind>(answer.kind), answer.json.constData());
+    }
+}
+
 }  // namespace
 
 puzzlehall_module::puzzlehall_module(const puzzlehall_host& host)
@@ -39,8 +47,14 @@ Future<void> puzzlehall_module::run() {
     link_->reportStart(std::nullopt);
 }
 
+void puzzlehall_module::receive(const Message& call, puzzlehall_reply reply, void* context) {
+    enter([&] { unawaited(replyWhenAnswered(link_, messenger()->receive(call), reply, context)); });
+}
+
 void puzzlehall_module::stop() {
     const auto self = std::move(self_);
+    // The host may free whatever a callback would reach as soon as its views have gone.
+    link_->disconnect();
     rootView_.reset();
     engine_.reset();
     enter([this] { shutDown(); });
@@ -49,7 +63,8 @@ void puzzlehall_module::stop() {
     runPostedWork();
 
     zone_.close();
-    link_->disconnect();
+    link_->releaseViews();
+    messenger()->abandonAll();
     releaseServices();
     runPostedWork();
 }

@@ -22,6 +22,10 @@ public:
     /// Runs what the host asks for in the zone that the module is in by now.
     void enter(const std::function<void()>& work) const { zone_.run(work); }
 
+    /// A call of the host's. `reply`, unless null, gets the answer from the event loop, and not at
+    /// all once the stop has begun.
+    void receive(const toolkit::Message& call, puzzlehall_reply reply, void* context);
+
 protected:
     /// Ends with the root view shown.
     virtual toolkit::Future<void> main() = 0;

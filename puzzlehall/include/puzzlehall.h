@@ -65,20 +65,26 @@ PUZZLEHALL_API puzzlehall_module* puzzlehall_main(const puzzlehall_host* host, c
  * beside the games module. */
 PUZZLEHALL_API puzzlehall_module* puzzlehall_show_module(const puzzlehall_host* host);
 
-/* Answers a call of the module's. NULL stands for JSON null. */
+/* Answers a call of the module's, inside `on_call` or later, until puzzlehall_stop begins; a call
+ * still open then is dropped. NULL stands for JSON null. */
 PUZZLEHALL_API void puzzlehall_answer(puzzlehall_module* module, uint64_t call_id,
                                       puzzlehall_answer_kind kind, const char* json);
 
 typedef void (*puzzlehall_reply)(void* context, puzzlehall_answer_kind kind, const char* json);
 
-/* Calls the module on a channel. `reply`, unless NULL, gets the answer later, never inside this
- * call, and not at all once the module has been stopped. */
+/* Calls the module on a channel, until puzzlehall_stop begins. `reply`, unless NULL, gets the
+ * answer later, never inside this call, and not at all once the stop has begun. */
 PUZZLEHALL_API void puzzlehall_call(puzzlehall_module* module, const char* channel,
                                     const char* method, const char* json, puzzlehall_reply reply,
                                     void* reply_context);
 
 /* Removes the module from the item, releases its views, finishes the writes it has started and
- * frees it. Never call this from inside one of the module's callbacks. */
+ * frees it. From its start the host hears of nothing but `release_view`, and the calls still open,
+ * either way, are dropped. `module` is gone when it returns. Never call this from inside one of the
+ * module's callbacks.
+ *
+ * To keep the letters typed since the last save, first call "lifecycle" with "paused" on the
+ * system channel and answer the "gameState" question that a started play asks before its reply. */
 PUZZLEHALL_API void puzzlehall_stop(puzzlehall_module* module);
 
 #ifdef __cplusplus

@@ -78,7 +78,7 @@ Future<Answer> Messenger::receive(Message message) {
 
 void Messenger::disconnect() {
     transport_ = nullptr;
-    abandonAll();
+    openCalls_.clear();
 }
 
 void Messenger::abandonAll() {

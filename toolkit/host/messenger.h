@@ -74,7 +74,8 @@ public:
     /// Drops every handler and open call.
     void abandonAll();
 
-    /// Cuts the link to the host for good: open and later calls are never answered.
+    /// Cuts the link to the host for good: open and later calls are never answered. The handlers
+    /// stay until `abandonAll`.
     void disconnect();
 
 private:

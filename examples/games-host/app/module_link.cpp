@@ -59,7 +59,11 @@ bool ModuleLink::start(const Options& options, QQuickItem& item, ViewProvider& v
         .create_view = [](void* link, int64_t id, const char* type, const char* json) -> void* {
             return linkOf(link).views_->create(id, type, fromJson(json).toObject());
         },
-        .release_view = [](void* link, int64_t id) { linkOf(link).views_->release(id); },
+        .release_view =
+            [](void* link, int64_t id) {
+                emit linkOf(link).released(id);
+                linkOf(link).views_->release(id);
+            },
         .on_started = [](void* link, const char* error) { emit linkOf(link).started(error); },
     };
     module_ = options.topics ? puzzlehall_show_module(&host)

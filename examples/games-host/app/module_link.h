@@ -74,6 +74,8 @@ signals:
     void received(const games_host::Message& message);
     /// `error` is empty when the module now shows.
     void started(const QString& error);
+    /// The module has let go of a view; comes before the view is told.
+    void released(qint64 viewId);
 
 private:
     struct PendingCall {

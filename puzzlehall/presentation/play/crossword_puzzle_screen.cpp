@@ -73,6 +73,10 @@ void CrosswordPuzzleScreen::onAppLifecycleStateChange(AppLifecycleState state) {
     } else {
         viewModel()->pause();
         viewModel()->pauseAd();
+        // The pause stops the autosave, and an app in the background may be ended without a word.
+        if (viewModel()->isStarted()) {
+            unawaited(viewModel()->save());
+        }
     }
 }
 

@@ -191,7 +191,7 @@ TEST_F(Playing, AnOvertakenLoadDoesNotBringThePrerollBack) {
     EXPECT_FALSE(vm.prerollBlocksUi());
 }
 
-TEST_F(Playing, ThePlayPausesInTheBackgroundWheneverItIsOnTop) {
+TEST_F(Playing, ThePlayIsPausedAndSavedInTheBackgroundWheneverItIsOnTop) {
     const PuzzleScreenVM& vm = play();
     const auto goAwayAndReturn = [&] {
         navigator->setAppLifecycleState(AppLifecycleState::Paused);
@@ -199,7 +199,10 @@ TEST_F(Playing, ThePlayPausesInTheBackgroundWheneverItIsOnTop) {
         navigator->setAppLifecycleState(AppLifecycleState::Resumed);
         return takeSent();
     };
-    EXPECT_THAT(goAwayAndReturn(), ElementsAre("pause", "pauseAd", "resume", "resumeAd"));
+    setGrid("Q");
+    EXPECT_THAT(goAwayAndReturn(),
+                ElementsAre("pause", "pauseAd", "gameState", "resume", "resumeAd"));
+    EXPECT_THAT(stored().state, ElementsAre("Q")) << "An app in the background may be ended";
 
     open("/Sudoku");
     EXPECT_THAT(goAwayAndReturn(), IsEmpty());
@@ -207,7 +210,8 @@ TEST_F(Playing, ThePlayPausesInTheBackgroundWheneverItIsOnTop) {
     EXPECT_THAT(takeSent(), ElementsAre("resume", "resumeAd"));
 
     const qint64 before = vm.elapsedSeconds();
-    EXPECT_THAT(goAwayAndReturn(), ElementsAre("pause", "pauseAd", "resume", "resumeAd"));
+    EXPECT_THAT(goAwayAndReturn(),
+                ElementsAre("pause", "pauseAd", "gameState", "resume", "resumeAd"));
     EXPECT_EQ(vm.elapsedSeconds(), before);
     EXPECT_EQ(AppRouter::currentRoute, "/Sudoku");
 }

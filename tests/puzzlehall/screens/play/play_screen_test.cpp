@@ -84,6 +84,33 @@ TEST_F(PlayScreen, ClosingTheExampleHostsWindowKeepsTheLatestLetters) {
     EXPECT_EQ(gridLetters(), letters);
 }
 
+TEST_F(PlayScreen, TheLettersTypedBeforeTheAppWentToTheBackgroundOutliveItsEnd) {
+    startQuickCross();
+    fillSquares(3);
+    const QString letters = gridLetters();
+    setLifecycle("paused");
+    quit();
+
+    startQuickCross();
+    EXPECT_EQ(gridLetters(), letters);
+}
+
+TEST_F(PlayScreen, AStopLetsTheHostHearOfNothingButTheReleaseOfItsViews) {
+    startQuickCross();
+    systemBack();
+    find("Save this game?");
+    QStringList heard;
+    games_host::ModuleLink& link = host().link();
+    QObject::connect(&link, &games_host::ModuleLink::received,
+                     [&](const Message& message) { heard.append(message.method); });
+    QObject::connect(&link, &games_host::ModuleLink::released,
+                     [&](qint64) { heard.append("release"); });
+    link.call("crossword", "resume", {}, [&](const Answer&) { heard.append("reply"); });
+    quit();
+
+    EXPECT_THAT(heard, testing::AllOf(testing::Contains("release"), testing::Each("release")));
+}
+
 TEST_F(PlayScreen, TheKeyboardReturnsToTheGridAfterEachPause) {
     options.platform = "ios";
     startQuickCross();
