@@ -9,6 +9,8 @@ Model {
     property TextureData picture: null
     property vector2d tiling
     property vector3d emission
+    // The light of the surroundings that the surface gives back, before its picture.
+    property vector3d reflection
     property real metallic
     property real roughness
     property bool unlit
@@ -27,7 +29,9 @@ Model {
     materials: PrincipledMaterial {
         baseColor: surface.color
         baseColorMap: surface.picture ? surface.texture : null
-        emissiveFactor: surface.emission
+        // The picture colours the reflection, and so whatever the surface gives off with it.
+        emissiveFactor: surface.emission.plus(surface.reflection)
+        emissiveMap: surface.picture && surface.reflection.length() > 0 ? surface.texture : null
         metalness: surface.metallic
         roughness: surface.roughness
         lighting: surface.unlit ? PrincipledMaterial.NoLighting : PrincipledMaterial.FragmentLighting

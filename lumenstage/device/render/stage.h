@@ -7,6 +7,8 @@
 #include <QPointer>
 #include <QVariantMap>
 
+#include "lumenstage/scene/math/vectors.h"
+
 class QQmlComponent;
 class QQmlEngine;
 class QQuick3DTextureData;
@@ -46,6 +48,10 @@ public:
     /// changes when a queue is first seen, so ask in every frame.
     float sortingBias(int renderQueue);
 
+    /// The light that falls on everything alike, in sRGB. The view painter sets it in every frame.
+    void setAmbientLight(Color color) { ambientLight_ = color; }
+    Color ambientLight() const { return ambientLight_; }
+
     /// Puts the host's item behind the world, and the previous one back where it came from.
     void setCameraImage(QQuickItem* image);
     bool hasCameraImage() const;
@@ -62,6 +68,7 @@ private:
     std::map<const Texture*, std::weak_ptr<TexturePixels>> pixels_;
     std::map<const Mesh*, std::weak_ptr<SharedGeometry>> geometries_;
     std::vector<int> renderQueues_;
+    Color ambientLight_{0};
     QPointer<QQuickItem> cameraImage_;
     QPointer<QQuickItem> cameraImageHome_;
 };

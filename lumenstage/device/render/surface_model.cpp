@@ -13,6 +13,22 @@
 #include "lumenstage/scene/objects/transform.h"
 
 namespace lumenstage {
+namespace {
+
+/// Qt lights a surface by the ambient colour as a matte one, through (1 − metallic)² of its
+/// colour, and gives a metal nothing to reflect. The surroundings are taken to be of the ambient
+/// colour all round, so what a surface reflects of them is the same from every side; this adds
+/// the rest of it, and any surface then shows its colour times the ambient light. A matte surface
+/// gets nothing more, so it looks as it always has.
+Vec3 reflectionOf(Color color, float metallic, Color ambient) {
+    const float missing = 1 - (1 - metallic) * (1 - metallic);
+    const auto linear = [](Color srgb) {
+        return glm::convertSRGBToLinear(glm::clamp(Vec3(srgb), 0.0F, 1.0F));
+    };
+    return linear(color) * linear(ambient) * glm::clamp(missing, 0.0F, 1.0F);
+}
+
+}  // namespace
 
 void placeNode(QObject& node, const Transform& transform) {
     node.setProperty("position", toQt(transform.position()));
@@ -51,6 +67,9 @@ void SurfaceModel::show(std::shared_ptr<MeshGeometry> geometry, const Material* 
                     .texture = used.texture,
                     .tiling = used.tiling,
                     .emission = used.emission,
+                    .reflection = used.unlit
+                                      ? Vec3(0)
+                                      : reflectionOf(color, used.metallic, stage_.ambientLight()),
                     .metallic = used.metallic,
                     .roughness = used.roughness,
                     .unlit = used.unlit,
@@ -74,6 +93,8 @@ void SurfaceModel::apply(const Look& look) {
     node_->setProperty("picture", QVariant::fromValue(pixels.get()));
     node_->setProperty("tiling", QVector2D(look.tiling.x, look.tiling.y));
     node_->setProperty("emission", QVector3D(emission.r, emission.g, emission.b));
+    node_->setProperty("reflection",
+                       QVector3D(look.reflection.r, look.reflection.g, look.reflection.b));
     node_->setProperty("metallic", look.metallic);
     node_->setProperty("roughness", look.roughness);
     node_->setProperty("unlit", look.unlit);

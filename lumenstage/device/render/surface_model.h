@@ -37,6 +37,8 @@ private:
         std::shared_ptr<Texture> texture;
         Vec2 tiling;
         Color emission;
+        /// What the surroundings give back, in linear light, before the texture.
+        Vec3 reflection;
         float metallic;
         float roughness;
         bool unlit;

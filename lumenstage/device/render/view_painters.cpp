@@ -16,13 +16,14 @@ constexpr float kShortestLength = 0.001F;
 class ViewPainter final : public Painter {
 public:
     explicit ViewPainter(Stage& stage)
-        : view_(stage.view()), node_(*view_.property("camera").value<QObject*>()) {}
+        : stage_(stage), view_(stage.view()), node_(*view_.property("camera").value<QObject*>()) {}
 
     void paint(Scene& scene) override {
         const Camera* camera = Camera::first(scene);
         view_.setProperty("showsCameraImage", scene.platform().ar.frame().showsCameraImage);
         view_.setProperty("showsWorld", camera != nullptr);
-        view_.setProperty("ambientLight", toQt(scene.shared<AmbientLight>().color));
+        stage_.setAmbientLight(scene.shared<AmbientLight>().color);
+        view_.setProperty("ambientLight", toQt(stage_.ambientLight()));
         if (!camera) {
             return;
         }
@@ -35,6 +36,7 @@ public:
     }
 
 private:
+    Stage& stage_;
     QQuickItem& view_;
     QObject& node_;
 };

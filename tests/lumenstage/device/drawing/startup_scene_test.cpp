@@ -1,11 +1,13 @@
 #include <QFile>
 
 #include "lumenstage/components/toast/scenic_toast.h"
+#include "lumenstage/core/ar/planes.h"
 #include "lumenstage/core/runtime.h"
 #include "lumenstage/device/canvas/font_typesetter.h"
 #include "lumenstage/device/services/image_decoder.h"
 #include "lumenstage/scene/canvas/controls.h"
 #include "lumenstage/scene/canvas/hit_test.h"
+#include "lumenstage/scene/drawing/renderers.h"
 #include "lumenstage/scene/math/rotations.h"
 #include "tests/lumenstage/support/scene_test.h"
 #include "tests/lumenstage/support/zip_file.h"
@@ -135,6 +137,28 @@ TEST_F(StartupSceneTest, GuidesThroughEveryInstructionAndTrackingError) {
     tap("Start the experience");
     runAWhile();
     EXPECT_TRUE(canvasObjectsAt(scene, {160, 60}).empty());
+}
+
+TEST_F(StartupSceneTest, OutlinesOnlyThePlaneThatTheAimIsOn) {
+    // A plane that runs on behind something in the room would draw its far edge across it.
+    start();
+    deliver("moon_placeholder");
+    tap("Allow camera access");
+    fake.permissions.answer(PermissionAnswer::Granted);
+    fake.ar.track({{0, 1, -1}, rotationFromEuler({45, 0, 0})});
+    runAWhile();
+    tap("Start scanning");
+    fake.ar.addPlane(1, {0, 0, 3}, 1);
+    fake.ar.addPlane(2, {0, 0.2F, -0.2F}, 0.3F);
+    runAWhile();
+    const auto* planes = scene.find<PlaneDetection>();
+    ASSERT_NE(planes, nullptr);
+    const auto outline = [&](std::uint64_t id) {
+        return planes->objectOf(id)->get<LineRenderer>().tint.a;
+    };
+    EXPECT_GT(outline(2), 0.9F);
+    EXPECT_EQ(outline(1), 0);
+    EXPECT_GT(planes->objectOf(1)->get<MeshRenderer>().tint.a, 0.3F) << "its dots still show";
 }
 
 TEST_F(StartupSceneTest, ShowsProgressThenOnlyToastsAndTheWayOut) {

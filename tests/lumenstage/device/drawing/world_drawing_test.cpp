@@ -102,6 +102,29 @@ TEST_F(WorldDrawingTest, LightsShineForwardAndWithinTheirRange) {
     EXPECT_LT(seenAt({0.32F, 0, 3}).red(), 10);
 }
 
+TEST_F(WorldDrawingTest, MetalsReflectTheAmbientLightThatMatteSurfacesDiffuse) {
+    // With no light but the ambient one, a metal looks as a matte surface of its colour does.
+    const auto lit = [&](const std::string& material) {
+        MeshRenderer& square = addSquare({0, 0, 3}, material);
+        square.material->unlit = false;
+        const QColor seen = seenAt({0, 0, 3});
+        square.object().destroy();
+        return seen;
+    };
+    for (const auto& [ambient, matteWhite, matteBrass] :
+         {std::tuple{Color(0.4F, 0.4F, 0.4F, 1), "#666666", "#4f3e0a"},
+          {Color(0.8F, 0.8F, 0.8F, 1), "#cccccc", "#a1821f"},
+          {Color(0.66F, 0.68F, 0.73F, 1), "#a8adba", "#846d18"}}) {
+        scene.shared<AmbientLight>().color = ambient;
+        EXPECT_THAT(lit(R"("roughness": 1)"), looksLike(matteWhite));
+        for (const char* metallic : {"0", "0.8", "1"}) {
+            EXPECT_THAT(lit(R"("color": "#c9a227", "metallic": )" + std::string(metallic)),
+                        looksLike(matteBrass))
+                << "metallic " << metallic;
+        }
+    }
+}
+
 TEST_F(WorldDrawingTest, DrawsLinesAtTheirWidthInEitherSpace) {
     LineRenderer& line = load(R"({"position": [0, 0, 4], "components": [{"type": "LineRenderer",
         "points": [[-1, 0, 0], [1, 0, 0], [0, 1, 0]], "width": 0.2,
