@@ -133,7 +133,13 @@ TEST_F(Leaving, EachWayOutOfTheSaveDialogLeavesThePuzzleAlsoWhenItsReportFails) 
         play();
         goBack();
         takeSent();
-        host.removeHandler("sdk/analytics", "logEvent");
+        // Only the choice's own report fails: the screen's later reports (a reload after signing
+        // in, say) come when they come, and must not leave an error after the test has looked.
+        host.respond("sdk/analytics", "logEvent", [](const Value& event) {
+            return event["name"] == "modal_cta"
+                       ? toolkit::rejected<Value>(toolkit::MissingHandlerError("no handler"))
+                       : toolkit::resolved(Value());
+        });
         await((top<SaveThisGameDialog>().*choice)());
         EXPECT_THAT(takeSent(), Contains("leavePuzzle"));
         EXPECT_THAT(zone.takeErrors(), Contains("The host has no handler for logEvent on "
