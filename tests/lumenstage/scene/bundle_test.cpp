@@ -58,15 +58,6 @@ std::string withComponent(const std::string& fields, const TestFiles& files = {}
 class BundleTest : public SceneTest {
 protected:
     BundleTest() { registry.add<Maker>("Maker"); }
-
-    std::string refusalOf(const std::string& zip) {
-        try {
-            BundleLoader::load(scene, zip);
-            return "accepted";
-        } catch (const BundleError& error) {
-            return error.what();
-        }
-    }
 };
 
 TEST_F(BundleTest, EachCopyRefersToItsOwnPartsAndSharesTheAssets) {

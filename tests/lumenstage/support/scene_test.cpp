@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "lumenstage/core/runtime.h"
+#include "lumenstage/scene/bundles/bundle_loader.h"
 
 namespace lumenstage {
 namespace {
@@ -82,6 +83,15 @@ SceneObject& SceneTest::object(const std::string& name) {
 
 Lines SceneTest::takeRecorded() {
     return std::exchange(scene.shared<Recording>().lines, {});
+}
+
+std::string SceneTest::refusalOf(const std::string& zip) {
+    try {
+        BundleLoader::load(scene, zip);
+        return "accepted";
+    } catch (const BundleError& error) {
+        return error.what();
+    }
 }
 
 Lines SceneTest::takeErrors() {

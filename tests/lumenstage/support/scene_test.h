@@ -53,6 +53,9 @@ protected:
         return required(scene.find<T>(Search::IncludingInactive), "no such component");
     }
 
+    /// Why the scene refuses the bundle in this ZIP, or "accepted".
+    std::string refusalOf(const std::string& zip);
+
     /// What has been recorded, or logged as an error, since the last call.
     Lines takeRecorded();
     Lines takeErrors();

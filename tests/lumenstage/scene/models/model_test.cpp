@@ -43,15 +43,6 @@ protected:
         return meshes;
     }
 
-    std::string refusalOf(const std::string& zip) {
-        try {
-            BundleLoader::load(scene, zip);
-            return "accepted";
-        } catch (const BundleError& error) {
-            return error.what();
-        }
-    }
-
 private:
     std::shared_ptr<Bundle> bundle_;
 };
