@@ -234,6 +234,23 @@ private:
     int status_;
 };
 
+/// Answers with a head that promises a long body, and then gives that body a byte at a time.
+class DrippingServer : public QTcpServer {
+public:
+    DrippingServer() {
+        listen(QHostAddress::LocalHost);
+        connect(this, &QTcpServer::pendingConnectionAvailable,
+                [this] { socket_ = nextPendingConnection(); });
+    }
+
+    QUrl url() const { return QString("http://127.0.0.1:%1/").arg(serverPort()); }
+    bool isAsked() const { return socket_ && socket_->bytesAvailable() > 0; }
+    void say(const QByteArray& bytes) { socket_->write(bytes); }
+
+private:
+    QTcpSocket* socket_ = nullptr;
+};
+
 QString failureOf(const Future<HttpResponse>& response) {
     try {
         await(response);
@@ -371,6 +388,29 @@ TEST_F(Http, AWriteThatIsRedirectedEndsAtOnceWhileALookUpFollows) {
             EXPECT_TRUE(http1.requests.first().endsWith("\r\n\r\n" + body));
         }
     }
+}
+
+TEST_F(Http, AnAnswerThatDripsEndsAfterAMinute) {
+    DrippingServer server;
+    const Future<HttpResponse> response = client.send({.url = server.url()});
+    response.ignoreFailure();
+    ASSERT_TRUE(test_support::eventually([&] { return server.isAsked(); }));
+    // Each piece restarts the silence limit once the client has heard it, which it shows by
+    // starting a timer.
+    const auto say = [&](const QByteArray& bytes) {
+        const int started = clock->timersStarted();
+        server.say(bytes);
+        return test_support::eventually([&] { return clock->timersStarted() > started; });
+    };
+    ASSERT_TRUE(say("HTTP/1.1 200 OK\r\ncontent-length: 1000\r\n\r\n"));
+    for (int second = 0; second < 50; second += 10) {
+        clock->advance(10s);
+        ASSERT_TRUE(say("x"));
+    }
+    EXPECT_FALSE(response.isSettled());
+    clock->advance(10s);
+    ASSERT_TRUE(response.isSettled());
+    EXPECT_EQ(failureOf(response), "The server did not finish its answer within a minute");
 }
 
 }  // namespace

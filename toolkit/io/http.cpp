@@ -22,6 +22,10 @@ public:
         connect(reply, &QNetworkReply::uploadProgress, this, &Exchange::heardFromServer);
         connect(reply, &QNetworkReply::redirected, this, &Exchange::checkRedirect);
         connect(reply, &QNetworkReply::finished, this, &Exchange::finish);
+        // Each byte restarts the silence limit, so a server that drips its answer needs this one.
+        whole_ = clock_->after(NetworkHttpClient::kWholeLimit, [this] {
+            fail("The server did not finish its answer within a minute");
+        });
         heardFromServer();
     }
 
@@ -49,6 +53,7 @@ private:
 
     void finish() {
         silence_.cancel();
+        whole_.cancel();
         reply_->deleteLater();
         // Qt reports error statuses as errors too; their codes start at ContentAccessDenied.
         const QNetworkReply::NetworkError error = reply_->error();
@@ -82,6 +87,7 @@ private:
     bool once_;
     Promise<HttpResponse> promise_;
     Subscription silence_;
+    Subscription whole_;
 };
 
 /// The body of a request that may change something on the server, which can be read only once.
