@@ -71,6 +71,7 @@ Subscription ManualClock::after(Duration delay, std::function<void()> action) {
 Subscription ManualClock::start(Duration interval, bool repeats, std::function<void()> action) {
     auto timer = std::make_shared<Timer>(elapsed_ + interval, interval, repeats, std::move(action));
     timers_.push_back(timer);
+    ++timersStarted_;
     return Subscription([timer] {
         timer->active = false;
         timer->action = nullptr;

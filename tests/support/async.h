@@ -61,6 +61,9 @@ public:
 
     int activeTimers() const;
 
+    /// How many timers have been started since the clock was made, ended ones included.
+    int timersStarted() const { return timersStarted_; }
+
 private:
     struct Timer;
     toolkit::Subscription start(toolkit::Duration interval, bool repeats,
@@ -70,6 +73,7 @@ private:
     QTimeZone timeZone_ = QTimeZone::utc();
     toolkit::Duration elapsed_{};
     std::vector<std::shared_ptr<Timer>> timers_;
+    int timersStarted_ = 0;
 };
 
 }  // namespace test_support

@@ -14,13 +14,18 @@ namespace {
 /// Watches one reply and settles its promise. It is the reply's child and goes with it.
 class Exchange : public QObject {
 public:
-    Exchange(QNetworkReply* reply, std::shared_ptr<Clock> clock)
-        : QObject(reply), reply_(reply), clock_(std::move(clock)) {
+    /// `once`: the request may not go out a second time, so it follows no redirect.
+    Exchange(QNetworkReply* reply, std::shared_ptr<Clock> clock, bool once)
+        : QObject(reply), reply_(reply), clock_(std::move(clock)), once_(once) {
         connect(reply, &QNetworkReply::metaDataChanged, this, &Exchange::heardFromServer);
         connect(reply, &QNetworkReply::readyRead, this, &Exchange::heardFromServer);
         connect(reply, &QNetworkReply::uploadProgress, this, &Exchange::heardFromServer);
         connect(reply, &QNetworkReply::redirected, this, &Exchange::checkRedirect);
         connect(reply, &QNetworkReply::finished, this, &Exchange::finish);
+        // Each byte restarts the silence limit, so a server that drips its answer needs this one.
+        whole_ = clock_->after(NetworkHttpClient::kWholeLimit, [this] {
+            fail("The server did not finish its answer within a minute");
+        });
         heardFromServer();
     }
 
@@ -48,35 +53,49 @@ private:
 
     void finish() {
         silence_.cancel();
+        whole_.cancel();
         reply_->deleteLater();
         // Qt reports error statuses as errors too; their codes start at ContentAccessDenied.
         const QNetworkReply::NetworkError error = reply_->error();
         const int status = reply_->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+        if (once_ && isRedirect(status)) {
+            promise_.reject(TransportError(QString("The server redirected the request (%1), which "
+                                                   "is not followed for a request that may not go "
+                                                   "out twice")
+                                               .arg(status)));
+            return;
+        }
         const bool answered = error == QNetworkReply::NoError ||
                               (status >= 400 && error >= QNetworkReply::ContentAccessDenied);
         if (answered) {
             promise_.resolve(
                 HttpResponse{status, reply_->rawHeader("content-type"), reply_->readAll()});
         } else if (error == QNetworkReply::ContentReSendError) {
-            // The connection closed before the answer, perhaps after the server had acted, or a
-            // redirect asked for the body once more.
+            // The connection closed before the answer, perhaps after the server had acted.
             promise_.reject(TransportError("The request would have had to be sent a second time"));
         } else {
             promise_.reject(TransportError(reply_->errorString()));
         }
     }
 
+    static bool isRedirect(int status) {
+        return status == 301 || status == 302 || status == 303 || status == 307 || status == 308;
+    }
+
     QNetworkReply* reply_;
     std::shared_ptr<Clock> clock_;
+    bool once_;
     Promise<HttpResponse> promise_;
     Subscription silence_;
+    Subscription whole_;
 };
 
 /// The body of a request that may change something on the server, which can be read only once.
 /// When a connection closes before the answer, Qt sends the request again on a new one, after
 /// rewinding its body; this body refuses to rewind, so Qt gives up with `ContentReSendError`
 /// instead. Qt reads it straight from here only when it is told not to buffer it and is given its
-/// length.
+/// length. Over HTTP/2 a redirect that Qt followed would wait for ever for the body that it could
+/// not rewind, so such a request follows none.
 class OneShotBody final : public QIODevice {
 public:
     explicit OneShotBody(QByteArray bytes) : bytes_(std::move(bytes)) { open(ReadOnly); }
@@ -140,16 +159,18 @@ Future<HttpResponse> NetworkHttpClient::send(HttpRequest request) {
         }
         outgoing.setRawHeader(name, value);
     }
+    const bool once = request.method != "GET";
     const bool isPrivate = !request.headers.isEmpty() || !request.body.isEmpty();
     outgoing.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
-                          isPrivate ? QNetworkRequest::SameOriginRedirectPolicy
-                                    : QNetworkRequest::NoLessSafeRedirectPolicy);
+                          once        ? QNetworkRequest::ManualRedirectPolicy
+                          : isPrivate ? QNetworkRequest::SameOriginRedirectPolicy
+                                      : QNetworkRequest::NoLessSafeRedirectPolicy);
     outgoing.setAttribute(QNetworkRequest::CookieLoadControlAttribute, QNetworkRequest::Manual);
     outgoing.setAttribute(QNetworkRequest::CookieSaveControlAttribute, QNetworkRequest::Manual);
     outgoing.setMaximumRedirectsAllowed(5);
 
     QNetworkReply* reply = nullptr;
-    if (request.method == "GET") {
+    if (!once) {
         reply = manager_->get(outgoing);
     } else {
         outgoing.setHeader(QNetworkRequest::ContentLengthHeader, request.body.size());
@@ -158,7 +179,7 @@ Future<HttpResponse> NetworkHttpClient::send(HttpRequest request) {
         reply = manager_->sendCustomRequest(outgoing, request.method, body);
         body->setParent(reply);
     }
-    return (new Exchange(reply, clock_))->response();
+    return (new Exchange(reply, clock_, once))->response();
 }
 
 }  // namespace toolkit

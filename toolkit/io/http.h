@@ -15,7 +15,8 @@ class QNetworkAccessManager;
 
 namespace toolkit {
 
-/// No answer arrived: no network, a refused connection, an untrusted certificate, or silence.
+/// No answer arrived: no network, a refused connection, an untrusted certificate, silence, an
+/// answer that took too long as a whole, or a redirect that the request may not follow.
 class TransportError : public IoError {
     using IoError::IoError;
 };
@@ -49,11 +50,14 @@ bool isPermittedAddress(const QUrl& url);
 
 /// HTTP on Qt Network. It verifies certificates, keeps no cookies, and follows a redirect to
 /// another origin only for a request without headers or body, so keys and tokens never travel on.
-/// A GET may go out again when its connection closes before the answer; any other request goes out
-/// once, since the server may have acted on it, and such a loss is a `TransportError`.
+/// A GET may go out again when its connection closes before the answer, and follows redirects; any
+/// other request goes out once, since the server may have acted on it, so such a loss, and any
+/// redirect answer to it, is a `TransportError`. A request fails so too when the server says
+/// nothing for `kSilenceLimit`, or has not finished its answer after `kWholeLimit`.
 class NetworkHttpClient final : public HttpClient {
 public:
     static constexpr Duration kSilenceLimit = std::chrono::seconds(15);
+    static constexpr Duration kWholeLimit = std::chrono::minutes(1);
     static constexpr qint64 kMaxBodyBytes = qint64{32} << 20;
 
     explicit NetworkHttpClient(std::shared_ptr<Clock> clock);
