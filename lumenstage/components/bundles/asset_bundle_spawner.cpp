@@ -119,14 +119,23 @@ void AssetBundleSpawner::fail(const std::string& why) {
 }
 
 void AssetBundleSpawner::spawn() {
-    // The copy gets its pose and activity first, so that one that is to start hidden does not wake.
-    auto copy = required(downloadedStagepiece_, "the bundle has no object template").build();
-    copy->transform().setLocalPosition(Vec3(0));
-    copy->transform().setLocalRotation(kNoRotation);
-    copy->transform().setLocalScale(Vec3(1));
-    copy->setActive(!spawnDeactivated);
-    instantiatedObject_ = *copy;
-    OnComplete.invoke(scene().add(std::move(copy), Parent.get()));
+    // A copy that cannot be made fails the spawner as a failed download does, so that whoever
+    // waits for it learns so. The error still goes on to the caller.
+    try {
+        // The copy gets its pose and activity first, so that one that is to start hidden does not
+        // wake.
+        auto copy = required(downloadedStagepiece_, "the bundle has no object template").build();
+        copy->transform().setLocalPosition(Vec3(0));
+        copy->transform().setLocalRotation(kNoRotation);
+        copy->transform().setLocalScale(Vec3(1));
+        copy->setActive(!spawnDeactivated);
+        instantiatedObject_ = *copy;
+        scene().add(std::move(copy), Parent.get());
+    } catch (...) {
+        failed_ = true;
+        throw;
+    }
+    OnComplete.invoke(instantiatedObject_);
 }
 
 }  // namespace lumenstage

@@ -31,7 +31,8 @@ public:
     void ClearDownload();
 
     NCDownloadStatus downloadStatus() const { return downloadStatus_; }
-    /// Whether the last download ended in an error, which leaves its status `InProgress`.
+    /// Whether the last download ended in an error, which leaves its status `InProgress`, or a copy
+    /// of what it brought could not be made.
     bool hasFailed() const { return failed_; }
     /// The last copy that was spawned.
     const Handle<SceneObject>& instantiatedObject() const { return instantiatedObject_; }

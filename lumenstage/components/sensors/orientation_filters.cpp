@@ -36,6 +36,8 @@ Vec3 ComplementaryFilter::ApplyQuaternion(Quat q, Vec3 v) {
 void ComplementaryFilter::AddGyroSample(Vec3 value, float time) {
     if (!std::exchange(isOrientationInitialized_, true)) {
         previousFilterQ_ = AccelToQuaternion(currentAccelSample_.value);
+        // The first step spans the time since this sample, however late in the scene it came.
+        previousGyroSample_ = {value, time};
         return;
     }
     const Quat turned =

@@ -106,12 +106,11 @@ Task CoreSetup::watchDownloads(std::vector<Handle<AssetBundleSpawner>> spawners)
         return std::ranges::any_of(spawners,
                                    [](const auto& spawner) { return spawner->hasFailed(); });
     };
-    const auto allComplete = [&] {
-        return std::ranges::all_of(spawners, [](const auto& spawner) {
-            return spawner->downloadStatus() == NCDownloadStatus::Complete;
-        });
+    const auto allSpawned = [&] {
+        return std::ranges::all_of(
+            spawners, [](const auto& spawner) { return bool(spawner->instantiatedObject()); });
     };
-    co_await waitUntil([&] { return anyFailed() || allComplete(); });
+    co_await waitUntil([&] { return anyFailed() || allSpawned(); });
     if (anyFailed()) {
         cannotShow_ = true;
         animator_->setTrigger(cannot_show_trigger);

@@ -19,9 +19,9 @@ struct Experience;
 /// bar, or downloads it while it obtains camera access and then hands over to ARSetup. The screens
 /// belong to the animator on its object, which it steers through seven triggers.
 ///
-/// A failed download is not tried again, and keeps its status `InProgress`. So that the reader is
-/// not left waiting for it, the last trigger says that the experience cannot be shown, and from
-/// then on AR is not started.
+/// A failed download is not tried again, and keeps its status `InProgress`; nor is a first copy
+/// that cannot be made. So that the reader is not left waiting for either, the last trigger says
+/// that the experience cannot be shown, and from then on AR is not started.
 class CoreSetup : public NCStageBehaviour {
 public:
     static constexpr char ar_trigger[] = "Experience is AR";
@@ -63,7 +63,7 @@ private:
     void startWithoutAr(const Experience& experience);
     void downloadForAr(const Experience& experience);
     void reportSpawnOfExperience();
-    /// Until the spawners have all completed, or one has failed.
+    /// Until the spawners have each made their first copy, or one has failed.
     Task watchDownloads(std::vector<Handle<AssetBundleSpawner>> spawners);
     Task checkCameraAccess();
     Task requestCameraAccess();

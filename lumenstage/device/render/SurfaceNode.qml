@@ -11,6 +11,9 @@ Model {
     property vector3d emission
     // The light of the surroundings that the surface gives back, before its picture.
     property vector3d reflection
+    // The map of what the surface gives off, of which emission + reflection is the most. Its
+    // picture when it has no glow of its own, since the picture colours only the reflection.
+    property TextureData glow: null
     property real metallic
     property real roughness
     property bool unlit
@@ -26,12 +29,20 @@ Model {
         mipFilter: Texture.Linear
     }
 
+    readonly property Texture glowTexture: Texture {
+        textureData: surface.glow
+        scaleU: surface.tiling.x
+        scaleV: surface.tiling.y
+        generateMipmaps: true
+        mipFilter: Texture.Linear
+    }
+
     materials: PrincipledMaterial {
         baseColor: surface.color
         baseColorMap: surface.picture ? surface.texture : null
-        // The picture colours the reflection, and so whatever the surface gives off with it.
         emissiveFactor: surface.emission.plus(surface.reflection)
-        emissiveMap: surface.picture && surface.reflection.length() > 0 ? surface.texture : null
+        emissiveMap: !surface.glow ? null
+                   : surface.glow === surface.picture ? surface.texture : surface.glowTexture
         metalness: surface.metallic
         roughness: surface.roughness
         lighting: surface.unlit ? PrincipledMaterial.NoLighting : PrincipledMaterial.FragmentLighting

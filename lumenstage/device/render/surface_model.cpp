@@ -1,5 +1,7 @@
 #include "lumenstage/device/render/surface_model.h"
 
+#include <array>
+#include <cmath>
 #include <utility>
 
 #include <glm/gtc/color_space.hpp>
@@ -26,6 +28,34 @@ Vec3 reflectionOf(Color color, float metallic, Color ambient) {
         return glm::convertSRGBToLinear(glm::clamp(Vec3(srgb), 0.0F, 1.0F));
     };
     return linear(color) * linear(ambient) * glm::clamp(missing, 0.0F, 1.0F);
+}
+
+/// What a textured surface gives off: its own glow, which the texture leaves alone, and what it
+/// reflects, which the texture colours. Qt has one factor and one map for both, and multiplies
+/// them, so each texel holds its share of `emission + reflection`, the factor.
+std::shared_ptr<QQuick3DTextureData> glowOf(const Bitmap& picture, Vec3 emission, Vec3 reflection) {
+    std::array<std::array<std::uint8_t, 256>, 3> shares{};
+    for (int channel = 0; channel < 3; ++channel) {
+        const float most = emission[channel] + reflection[channel];
+        for (int level = 0; level < 256; ++level) {
+            const float texel = glm::convertSRGBToLinear(Vec3(level / 255.0F)).x;
+            const float share =
+                most > 0 ? (emission[channel] + reflection[channel] * texel) / most : 0;
+            shares[channel][level] = std::lround(glm::convertLinearToSRGB(Vec3(share)).x * 255.0F);
+        }
+    }
+    QByteArray pixels = QByteArrayView(picture.pixels).toByteArray();
+    for (qsizetype at = 0; at + 3 < pixels.size(); at += 4) {
+        for (int channel = 0; channel < 3; ++channel) {
+            const auto level = static_cast<std::uint8_t>(pixels[at + channel]);
+            pixels[at + channel] = static_cast<char>(shares[channel][level]);
+        }
+    }
+    auto glow = std::make_shared<QQuick3DTextureData>();
+    glow->setFormat(QQuick3DTextureData::RGBA8);
+    glow->setSize({picture.width, picture.height});
+    glow->setTextureData(pixels);
+    return glow;
 }
 
 }  // namespace
@@ -92,9 +122,17 @@ void SurfaceModel::apply(const Look& look) {
     node_->setProperty("color", toQt(look.color));
     node_->setProperty("picture", QVariant::fromValue(pixels.get()));
     node_->setProperty("tiling", QVector2D(look.tiling.x, look.tiling.y));
+    // Without a picture, or with nothing to reflect, the factor alone says what is given off.
+    std::shared_ptr<QQuick3DTextureData> glow;
+    if (pixels && glm::any(glm::greaterThan(look.reflection, Vec3(0)))) {
+        glow = glm::any(glm::greaterThan(emission, Vec3(0)))
+                   ? glowOf(look.texture->bitmap, emission, look.reflection)
+                   : pixels;
+    }
     node_->setProperty("emission", QVector3D(emission.r, emission.g, emission.b));
     node_->setProperty("reflection",
                        QVector3D(look.reflection.r, look.reflection.g, look.reflection.b));
+    node_->setProperty("glow", QVariant::fromValue(glow.get()));
     node_->setProperty("metallic", look.metallic);
     node_->setProperty("roughness", look.roughness);
     node_->setProperty("unlit", look.unlit);
@@ -102,6 +140,7 @@ void SurfaceModel::apply(const Look& look) {
     node_->setProperty("doubleSided", look.doubleSided);
     node_->setProperty("depthBias", look.sortingBias);
     pixels_ = std::move(pixels);
+    glow_ = std::move(glow);
     look_ = look;
 }
 

@@ -55,6 +55,8 @@ private:
     Stage& stage_;
     std::shared_ptr<MeshGeometry> geometry_;
     std::shared_ptr<QQuick3DTextureData> pixels_;
+    /// The map of what it gives off: its pixels, or a picture of its own.
+    std::shared_ptr<QQuick3DTextureData> glow_;
     std::unique_ptr<QObject> node_;
     std::optional<Look> look_;
     std::uint64_t placedRevision_ = 0;

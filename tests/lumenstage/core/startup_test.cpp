@@ -90,8 +90,8 @@ TEST_F(StartupTest, PressingTheButtonTwiceStartsArOnce) {
     EXPECT_EQ(sections(), (Lines{"Startup", "StartBundleDownload", "BundleDownloadCompleted"}));
 }
 
-/// A download that fails is not tried again, and its status stays `InProgress`. The reader must be
-/// told so, and not be led on to a wait that never ends.
+/// A download that fails is not tried again, and its status stays `InProgress`. Nor is a copy that
+/// cannot be made. The reader must be told so, and not be led on to a wait that never ends.
 struct Failure {
     const char* name;
     bool isAR;
@@ -99,7 +99,12 @@ struct Failure {
     Lines errors;
     /// The spawner whose download fails.
     Handle<AssetBundleSpawner> CoreSetup::* spawner = &CoreSetup::bundleSpawner;
+    /// The download succeeds, and only its first copy fails, after the camera has been allowed.
+    bool atSpawn = false;
+    void (*arrange)(CoreSetup& controller) = nullptr;
 };
+
+const std::string kNoTemplate = "Missing object: the bundle has no object template";
 
 void PrintTo(const Failure& failure, std::ostream* out) {
     *out << failure.name;
@@ -109,16 +114,31 @@ class FailedStartTest : public StartupTest, public testing::WithParamInterface<F
 
 TEST_P(FailedStartTest, SaysThatTheExperienceCannotBeShownAndStartsNoAr) {
     const Failure& failure = GetParam();
+    if (failure.arrange) {
+        failure.arrange(controller());
+    }
+    if (failure.atSpawn) {
+        platform.permissions.granted.insert("android.permission.CAMERA");
+    }
     select(failure.isAR ? R"("is_AR": true)" : R"("is_AR": false)");
     failure.fail(platform.http);
     run(0.4);
+    if (failure.atSpawn) {
+        // The downloads are done by the time that the camera shows something.
+        platform.ar.track();
+        run(0.4);
+    }
     EXPECT_EQ(takeErrors(), failure.errors);
     const Lines triggers = takeRecorded();
     ASSERT_FALSE(triggers.empty());
     EXPECT_EQ(triggers.back(), "Experience cannot be shown");
-    EXPECT_EQ((controller().*failure.spawner)->downloadStatus(), NCDownloadStatus::InProgress);
+    const AssetBundleSpawner& spawner = *(controller().*failure.spawner);
+    EXPECT_TRUE(spawner.hasFailed());
+    if (!failure.atSpawn) {
+        EXPECT_EQ(spawner.downloadStatus(), NCDownloadStatus::InProgress);
+    }
 
-    if (failure.isAR) {
+    if (failure.isAR && !failure.atSpawn) {
         controller().OpenPermissionPrompt();
         platform.permissions.answer(PermissionAnswer::Granted);
         platform.ar.track();
@@ -159,7 +179,41 @@ INSTANTIATE_TEST_SUITE_P(
                 },
                 {"AssetBundle Download from: " + StartupTest::kPlaceholderUrl +
                  " - Error: HTTP 404 Not Found"},
-                &CoreSetup::placeholderSpawner}),
+                &CoreSetup::placeholderSpawner},
+        Failure{"WithoutTemplate",
+                false,
+                [](FakeHttp& http) {
+                    http.answer(StartupTest::kExperienceUrl, bundleOf("", {{"notes.txt", "moon"}}));
+                },
+                {R"(AssetBundleSpawner on "Experiences": )" + kNoTemplate},
+                &CoreSetup::bundleSpawner,
+                true},
+        Failure{"WithoutTemplateInAr",
+                true,
+                [](FakeHttp& http) {
+                    http.answer(StartupTest::kPlaceholderUrl, bundleOf(R"({"name": "Ghost"})"));
+                    http.answer(StartupTest::kExperienceUrl, bundleOf("", {{"notes.txt", "moon"}}));
+                },
+                {R"(ARSetup on "AR": )" + kNoTemplate},
+                &CoreSetup::bundleSpawner,
+                true},
+        Failure{"WithoutRoomUnderItsParent",
+                true,
+                [](FakeHttp& http) {
+                    http.answer(StartupTest::kPlaceholderUrl, bundleOf(R"({"name": "Ghost"})"));
+                    http.answer(StartupTest::kExperienceUrl, bundleOf(R"({"name": "Moon"})"));
+                },
+                {R"(ARSetup on "AR": "Moon" would be nested too deeply)"},
+                &CoreSetup::bundleSpawner,
+                true,
+                [](CoreSetup& controller) {
+                    // The copy fits in the scene, but not below the deepest place that it may have.
+                    SceneObject* parent = nullptr;
+                    for (int depth = 1; depth < SceneObject::kMaxDepth; ++depth) {
+                        parent = &controller.scene().createObject("Shelf", parent);
+                    }
+                    controller.bundleSpawner->Parent = *parent;
+                }}),
     [](const testing::TestParamInfo<Failure>& info) { return info.param.name; });
 
 }  // namespace

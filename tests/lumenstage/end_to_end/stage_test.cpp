@@ -50,8 +50,10 @@ void StageTest::TearDown() {
         }
     }
     if (HasFailure() && host) {
-        screenshot(QString("failed-") +
-                   testing::UnitTest::GetInstance()->current_test_info()->name());
+        // A parameterised test's name holds a '/', which a file name cannot.
+        const testing::TestInfo& test = *testing::UnitTest::GetInstance()->current_test_info();
+        screenshot(
+            QString("failed-%1.%2").arg(test.test_suite_name(), test.name()).replace('/', '-'));
         std::cout << reports.join('\n').toStdString() << '\n';
     }
 }

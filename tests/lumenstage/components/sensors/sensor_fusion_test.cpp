@@ -67,6 +67,34 @@ TEST_F(SensorFusionTest, StartsFromTheFirstRealReadingWhenSwitchedOnDuringAFrame
     }
 }
 
+TEST_F(SensorFusionTest, KeepsUpWithATurnThatWasUnderWayWhenItWasSwitchedOn) {
+    // The device tilts forward from level at a steady rate, and the filter wakes 30 s into it.
+    const Vec3 rate{0.05F, 0, 0};
+    const auto pose = [&](double time) {
+        return ComplementaryFilter::GyroToQuaternionDelta(rate, static_cast<float>(time));
+    };
+    const auto turn = [&](double seconds) {
+        for (int frame = 0; frame < std::lround(seconds / kFrame); ++frame) {
+            const Quat next = pose(scene.clock().time() + kFrame);
+            platform.motion.accelerationInG = -(glm::conjugate(next) * Vec3(0, 0, -1));
+            step();
+        }
+    };
+    platform.motion.rate = rate;
+    for (const bool hasGyroscope : {true, false}) {
+        platform.motion.gyroscopePresent = hasGyroscope;
+        platform.motion.accelerometerEnabled = platform.motion.gyroscopeEnabled = false;
+        scene.unload();
+        turn(30);
+        start();
+        turn(4 * kFrame);
+        EXPECT_NEAR(
+            degreesBetween(orientation(), rotationAbout(kRight, -90) * pose(scene.clock().time())),
+            0, 0.2)
+            << "with a gyroscope: " << hasGyroscope;
+    }
+}
+
 TEST_F(SensorFusionTest, IntegratesTheRotationRateAndRecentresOnTheHeading) {
     platform.motion.accelerationInG = {0, 0, 1};
     start();

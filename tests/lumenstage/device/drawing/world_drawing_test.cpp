@@ -125,6 +125,31 @@ TEST_F(WorldDrawingTest, MetalsReflectTheAmbientLightThatMatteSurfacesDiffuse) {
     }
 }
 
+TEST_F(WorldDrawingTest, AMetalGivesOffItsOwnGlowWhateverTheAmbientLight) {
+    // What the metal reflects of the surroundings adds to its glow, and never takes its place.
+    MeshRenderer& square = addSquare({0, 0, 3}, R"("metallic": 1, "emission": "red")");
+    square.material->unlit = false;
+    const auto blackAndWhite = std::make_shared<Texture>(
+        Bitmap{2, 2, {0, 0, 0, 255, 255, 255, 255, 255, 255, 255, 255, 255, 0, 0, 0, 255}});
+    const Color grey(0.6F, 0.6F, 0.6F, 1);
+    for (const auto& [textured, ambient, onBlack, onWhite] :
+         {std::tuple{true, Color(0, 0, 0, 1), "red", "red"},
+          {true, grey, "red", "#ff9999"},
+          {false, Color(0, 0, 0, 1), "red", "red"},
+          {false, grey, "#ff9999", "#ff9999"}}) {
+        square.material->texture = textured ? blackAndWhite : nullptr;
+        scene.shared<AmbientLight>().color = ambient;
+        const QImage drawn = draw();
+        const auto at = [&](Vec3 point) {
+            return colorAt(drawn, Vec2(camera.worldToScreen(point)));
+        };
+        EXPECT_THAT(at({-0.25F, 0.25F, 3}), looksLike(onBlack))
+            << "textured " << textured << ", ambient " << ambient.r;
+        EXPECT_THAT(at({0.25F, 0.25F, 3}), looksLike(onWhite))
+            << "textured " << textured << ", ambient " << ambient.r;
+    }
+}
+
 TEST_F(WorldDrawingTest, DrawsLinesAtTheirWidthInEitherSpace) {
     LineRenderer& line = load(R"({"position": [0, 0, 4], "components": [{"type": "LineRenderer",
         "points": [[-1, 0, 0], [1, 0, 0], [0, 1, 0]], "width": 0.2,
