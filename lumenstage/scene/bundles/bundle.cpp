@@ -47,6 +47,10 @@ Bundle::Bundle(Scene& scene, BundleFiles files)
         root["format"].fail("version " + std::to_string(version) + " is not known");
     }
     templates_ = root["templates"].elements();
+    if (templates_.size() > kMostTemplates) {
+        root["templates"].fail("there are more than " + std::to_string(kMostTemplates) +
+                               " templates");
+    }
     for (const Reader& definition : templates_) {
         if (!templateIndices_.emplace(definition["name"].asText(), templateIndices_.size())
                  .second) {

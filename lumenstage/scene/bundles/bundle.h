@@ -22,6 +22,8 @@ using BundleFiles = std::map<std::string, std::shared_ptr<const std::string>, st
 class Bundle : public std::enable_shared_from_this<Bundle> {
 public:
     static constexpr char kDescription[] = "bundle.json";
+    /// Beyond these a bundle would take minutes to check.
+    static constexpr std::size_t kMostTemplates = 10'000;
 
     /// Parses the description. Must be made with `std::make_shared`.
     Bundle(Scene& scene, BundleFiles files);
