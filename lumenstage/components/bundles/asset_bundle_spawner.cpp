@@ -68,6 +68,11 @@ void AssetBundleSpawner::ClearDownload() {
 Task AssetBundleSpawner::download() {
     downloadStatus_ = NCDownloadStatus::InProgress;
     failed_ = false;
+    if (const std::string refusal = scene().shared<LoadedBundles>().refusalFor(object());
+        !refusal.empty()) {
+        fail(AssetBundleURL + ": " + refusal);
+        co_return;
+    }
     const auto request = platform().http.get(AssetBundleURL, kBundleDownloadLimit);
     do {
         ProgressUpdate.invoke(request->progress() * 0.5F);
@@ -106,7 +111,7 @@ void AssetBundleSpawner::keep(std::shared_ptr<Bundle> bundle) {
         return;
     }
     downloadedStagepiece_ = bundle->templateCount() == 0 ? nullptr : bundle->loadTemplate(0);
-    scene().shared<LoadedBundles>().add(std::move(bundle));
+    scene().shared<LoadedBundles>().add(std::move(bundle), object());
     if (shouldSpawnImmediate_) {
         spawn();
     }

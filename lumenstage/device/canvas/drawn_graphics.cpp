@@ -56,7 +56,8 @@ void DrawnText::show(const Text& text) {
         text_ = text.text;
         const Button* button = text.object().findInParents<Button>();
         item_->setProperty("isCaption", button && button->caption() == text_);
-        item_->setProperty("text", QString::fromStdString(text_));
+        const std::string_view shown = text.shownText();
+        item_->setProperty("text", QString::fromUtf8(shown.data(), std::ssize(shown)));
     }
     item_->setProperty("color", toQt(text.color));
     item_->setProperty("horizontalAlignment", int{kHorizontal[static_cast<int>(text.alignment)]});

@@ -24,13 +24,18 @@ namespace {
 constexpr float kMetresBetweenQueues = 1000;
 
 /// Each copy holds on to its asset, so that no other can take that address while the copy lives.
+/// Copies that have gone are swept out only once the table has doubled since the last sweep, so
+/// that a model of many meshes costs in proportion to their number.
 template <class Source, class Copy>
 std::shared_ptr<Copy> copyOf(const std::shared_ptr<Source>& asset,
-                             std::map<const Source*, std::weak_ptr<Copy>>& copies) {
-    std::shared_ptr<Copy> copy = copies[asset.get()].lock();
+                             Stage::CopyTable<Source, Copy>& table) {
+    std::shared_ptr<Copy> copy = table.copies[asset.get()].lock();
     if (!copy) {
-        std::erase_if(copies, [](const auto& entry) { return entry.second.expired(); });
-        copies[asset.get()] = copy = std::make_shared<Copy>(asset);
+        if (table.copies.size() > 2 * table.sizeAfterSweep) {
+            std::erase_if(table.copies, [](const auto& entry) { return entry.second.expired(); });
+            table.sizeAfterSweep = table.copies.size();
+        }
+        table.copies[asset.get()] = copy = std::make_shared<Copy>(asset);
     }
     return copy;
 }

@@ -56,6 +56,13 @@ public:
     void setCameraImage(QQuickItem* image);
     bool hasCameraImage() const;
 
+    /// The copies of assets on the graphics device, by asset.
+    template <class Source, class Copy>
+    struct CopyTable {
+        std::map<const Source*, std::weak_ptr<Copy>> copies;
+        std::size_t sizeAfterSweep = 0;
+    };
+
 private:
     class TexturePixels;
     class SharedGeometry;
@@ -65,8 +72,8 @@ private:
     std::unique_ptr<QQmlEngine> engine_;
     std::map<QString, std::unique_ptr<QQmlComponent>> components_;
     std::unique_ptr<QQuickItem> view_;
-    std::map<const Texture*, std::weak_ptr<TexturePixels>> pixels_;
-    std::map<const Mesh*, std::weak_ptr<SharedGeometry>> geometries_;
+    CopyTable<Texture, TexturePixels> pixels_;
+    CopyTable<Mesh, SharedGeometry> geometries_;
     std::vector<int> renderQueues_;
     Color ambientLight_{0};
     QPointer<QQuickItem> cameraImage_;

@@ -51,6 +51,13 @@ void FileStorage::exportFile(const std::string& name, std::string_view contents)
     if (!staysInsideFolder(name)) {
         throw std::runtime_error("The name leaves the export folder: " + name);
     }
+    if (exports_ == kMostExports || contents.size() > kMostExportedBytes - exportedBytes_) {
+        throw std::runtime_error("Cannot export " + name + ": an experience exports at most " +
+                                 std::to_string(kMostExports) + " files or " +
+                                 std::to_string(kMostExportedBytes >> 20) + " MiB");
+    }
+    ++exports_;
+    exportedBytes_ += contents.size();
     replaceFile(folder_.filePath("exports/" + QString::fromStdString(name)), contents);
 }
 

@@ -10,9 +10,13 @@ namespace lumenstage {
 class Log;
 
 /// Keeps the store in `store.json` and exports in `exports/`, both in one folder. A file is
-/// replaced in one step, so that a crash leaves either the old one or the new one.
+/// replaced in one step, so that a crash leaves either the old one or the new one. What one run,
+/// which shows one experience, may export is bounded, so that a story cannot fill the disk.
 class FileStorage final : public Storage {
 public:
+    static constexpr int kMostExports = 100;
+    static constexpr std::size_t kMostExportedBytes = 32 << 20;
+
     FileStorage(const std::string& folder, Log& log);
 
     std::string text(const std::string& key) const override;
@@ -24,6 +28,8 @@ private:
     QDir folder_;
     Log& log_;
     QJsonObject texts_;
+    int exports_ = 0;
+    std::size_t exportedBytes_ = 0;
 };
 
 }  // namespace lumenstage

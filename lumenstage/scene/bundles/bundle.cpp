@@ -1,5 +1,7 @@
 #include "lumenstage/scene/bundles/bundle.h"
 
+#include <algorithm>
+
 #include <nlohmann/json.hpp>
 
 #include "lumenstage/scene/assets/pictures.h"
@@ -47,6 +49,10 @@ Bundle::Bundle(Scene& scene, BundleFiles files)
         root["format"].fail("version " + std::to_string(version) + " is not known");
     }
     templates_ = root["templates"].elements();
+    if (templates_.size() > kMostTemplates) {
+        root["templates"].fail("there are more than " + std::to_string(kMostTemplates) +
+                               " templates");
+    }
     for (const Reader& definition : templates_) {
         if (!templateIndices_.emplace(definition["name"].asText(), templateIndices_.size())
                  .second) {
@@ -128,6 +134,11 @@ void Bundle::rememberInstance(SceneObject& object) {
     instances_.emplace_back(object);
 }
 
+bool Bundle::made(const SceneObject& object) const {
+    return std::ranges::any_of(
+        instances_, [&](const Handle<SceneObject>& instance) { return instance.get() == &object; });
+}
+
 void Bundle::destroyInstances() {
     for (const Handle<SceneObject>& instance : std::exchange(instances_, {})) {
         if (instance) {
@@ -136,9 +147,43 @@ void Bundle::destroyInstances() {
     }
 }
 
+void LoadedBundles::add(std::shared_ptr<Bundle> bundle, const SceneObject& requester) {
+    if (const std::string refusal = refusalFor(requester); !refusal.empty()) {
+        throw BundleError(refusal);
+    }
+    add(std::move(bundle), nestingFor(requester));
+}
+
+void LoadedBundles::add(std::shared_ptr<Bundle> bundle, int nesting) {
+    bundles_.push_back({std::move(bundle), nesting});
+}
+
+std::string LoadedBundles::refusalFor(const SceneObject& requester) const {
+    if (nestingFor(requester) > kDeepestNesting) {
+        return "bundles are nested more than " + std::to_string(kDeepestNesting) +
+               " deep, and this one is not loaded";
+    }
+    if (bundles_.size() >= kMostBundles) {
+        return "more than " + std::to_string(kMostBundles) +
+               " bundles are loaded, and this one is not";
+    }
+    return {};
+}
+
+int LoadedBundles::nestingFor(const SceneObject& requester) const {
+    for (const SceneObject* object = &requester; object; object = object->parent()) {
+        for (const Loaded& loaded : bundles_) {
+            if (loaded.bundle->made(*object)) {
+                return loaded.nesting + 1;
+            }
+        }
+    }
+    return 1;
+}
+
 void LoadedBundles::unloadAll() {
-    for (const auto& bundle : std::exchange(bundles_, {})) {
-        bundle->destroyInstances();
+    for (const Loaded& loaded : std::exchange(bundles_, {})) {
+        loaded.bundle->destroyInstances();
     }
 }
 

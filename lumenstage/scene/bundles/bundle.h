@@ -22,6 +22,8 @@ using BundleFiles = std::map<std::string, std::shared_ptr<const std::string>, st
 class Bundle : public std::enable_shared_from_this<Bundle> {
 public:
     static constexpr char kDescription[] = "bundle.json";
+    /// Beyond these a bundle would take minutes to check.
+    static constexpr std::size_t kMostTemplates = 10'000;
 
     /// Parses the description. Must be made with `std::make_shared`.
     Bundle(Scene& scene, BundleFiles files);
@@ -47,6 +49,8 @@ public:
     std::shared_ptr<Texture> decodePicture(std::string_view file);
 
     void rememberInstance(SceneObject& object);
+    /// Whether the object is a copy of one of its templates, or of a part of one.
+    bool made(const SceneObject& object) const;
     void destroyInstances();
 
 private:
@@ -62,16 +66,37 @@ private:
     std::vector<Handle<SceneObject>> instances_;
 };
 
-/// Keeps a scene's bundles loaded: `scene.shared<LoadedBundles>()`.
+/// Keeps a scene's bundles loaded: `scene.shared<LoadedBundles>()`. A bundle that a component of
+/// another bundle's copy asks for is nested one deeper than that.
 class LoadedBundles {
 public:
-    void add(std::shared_ptr<Bundle> bundle) { bundles_.push_back(std::move(bundle)); }
+    /// Bundles that spawn bundles can go only this deep.
+    static constexpr int kDeepestNesting = 4;
+    /// For the whole reader.
+    static constexpr std::size_t kMostBundles = 16;
+
+    void add(std::shared_ptr<Bundle> bundle) { add(std::move(bundle), 0); }
+    /// Keeps a bundle that a component of `requester` has downloaded. Throws BundleError when
+    /// refusalFor() finds a reason.
+    void add(std::shared_ptr<Bundle> bundle, const SceneObject& requester);
+    /// Why a bundle that a component of `requester` asks for may not be loaded; empty if it may.
+    std::string refusalFor(const SceneObject& requester) const;
 
     /// Destroys every object made from them. Their templates can make no more.
     void unloadAll();
+    std::size_t size() const { return bundles_.size(); }
 
 private:
-    std::vector<std::shared_ptr<Bundle>> bundles_;
+    struct Loaded {
+        std::shared_ptr<Bundle> bundle;
+        int nesting;
+    };
+
+    void add(std::shared_ptr<Bundle> bundle, int nesting);
+    /// Of a bundle that a component of the object would load.
+    int nestingFor(const SceneObject& requester) const;
+
+    std::vector<Loaded> bundles_;
 };
 
 }  // namespace lumenstage

@@ -10,18 +10,24 @@ namespace {
 constexpr std::size_t kBytesPerFrame = 2 << 20;
 /// How many times as long decoding a byte takes as unpacking it.
 constexpr std::size_t kDecodingEffort = 4;
-constexpr std::size_t kTemplateCost = kBytesPerFrame / 8;
+constexpr std::size_t kDescriptionCost = kBytesPerFrame / 8;
+/// A trial copy costs this for each object and each component, so that a frame tries many small
+/// templates or one large one.
+constexpr std::size_t kPartCost = 1 << 10;
 
 }  // namespace
 
 BundleLoader::BundleLoader(Scene& scene, std::string_view zip) : scene_(scene), archive_(zip) {
     for (const Archive::Entry& entry : archive_.entries()) {
-        const auto unpack = [this, &entry] {
+        jobs_.emplace_back([this, &entry] {
             files_[entry.path] = std::make_shared<const std::string>(archive_.unpack(entry));
-        };
-        jobs_.push_back({entry.size, unpack});
+            return entry.size;
+        });
     }
-    jobs_.push_back({kTemplateCost, [this] { readDescription(); }});
+    jobs_.emplace_back([this] {
+        readDescription();
+        return kDescriptionCost;
+    });
 }
 
 std::shared_ptr<Bundle> BundleLoader::load(Scene& scene, std::string_view zip) {
@@ -37,8 +43,7 @@ void BundleLoader::advance() {
         const Job job = std::move(jobs_.front());
         jobs_.pop_front();
         ++jobsDone_;
-        spent += job.cost;
-        job.run();
+        spent += job();
     }
 }
 
@@ -53,7 +58,8 @@ void BundleLoader::readDescription() {
     jobsDone_ = 0;
     planDecoding(Reader(bundle_->document(), *bundle_));
     for (std::size_t index = 0; index < bundle_->templateCount(); ++index) {
-        jobs_.push_back({kTemplateCost, [this, index] { bundle_->loadTemplate(index); }});
+        jobs_.emplace_back(
+            [this, index] { return kPartCost * bundle_->loadTemplate(index)->partCount(); });
     }
 }
 
@@ -71,9 +77,15 @@ void BundleLoader::planDecoding(const Reader& value) {
         const std::string& path = value.asText();
         const std::size_t cost = value.asFile()->size() * kDecodingEffort;
         if (path.ends_with(".png") || path.ends_with(".jpg") || path.ends_with(".jpeg")) {
-            jobs_.push_back({cost, [value] { read<std::shared_ptr<Texture>>(value); }});
+            jobs_.emplace_back([value, cost] {
+                read<std::shared_ptr<Texture>>(value);
+                return cost;
+            });
         } else if (path.ends_with(".glb") || path.ends_with(".gltf")) {
-            jobs_.push_back({cost, [value] { read<std::shared_ptr<Model>>(value); }});
+            jobs_.emplace_back([value, cost] {
+                read<std::shared_ptr<Model>>(value);
+                return cost;
+            });
         }
     }
 }

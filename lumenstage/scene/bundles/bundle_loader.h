@@ -32,11 +32,8 @@ public:
     const std::shared_ptr<Bundle>& bundle() const { return bundle_; }
 
 private:
-    struct Job {
-        /// Roughly the bytes that it works through.
-        std::size_t cost;
-        std::function<void()> run;
-    };
+    /// Gives roughly the bytes that it has worked through, or their equivalent.
+    using Job = std::function<std::size_t()>;
 
     void readDescription();
     void planDecoding(const Reader& value);

@@ -9,8 +9,12 @@ namespace lumenstage {
 std::shared_ptr<ObjectTemplate> ObjectTemplate::load(const Reader& reference) {
     const Reader definition =
         reference.isText() ? reference.bundle().templateNamed(reference) : reference;
-    buildObject(definition);
-    return std::make_shared<ObjectTemplate>(definition);
+    const std::unique_ptr<SceneObject> trial = buildObject(definition);
+    auto made = std::make_shared<ObjectTemplate>(definition);
+    for (const SceneObject* object : trial->descendants(Search::IncludingInactive)) {
+        made->partCount_ += 1 + object->components().size();
+    }
+    return made;
 }
 
 ObjectTemplate::ObjectTemplate(const Reader& definition)

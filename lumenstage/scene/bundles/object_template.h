@@ -22,10 +22,13 @@ public:
     std::unique_ptr<SceneObject> build() const;
     /// A copy under `parent`, or at the scene's root, with its authored local pose.
     SceneObject& instantiate(SceneObject* parent = nullptr) const;
+    /// The objects and components of a copy.
+    std::size_t partCount() const { return partCount_; }
 
 private:
     std::weak_ptr<Bundle> bundle_;
     Reader definition_;
+    std::size_t partCount_ = 0;
 };
 
 }  // namespace lumenstage

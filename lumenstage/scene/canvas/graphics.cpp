@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "lumenstage/scene/objects/scene_object.h"
+#include "lumenstage/scene/platform/log.h"
 #include "lumenstage/scene/platform/platform.h"
 #include "lumenstage/scene/types/component_type.h"
 
@@ -33,11 +35,38 @@ Lettering Text::lettering() const {
     return {fontSize > 1 ? std::min(fontSize, kLargestSize) : 1, bold};
 }
 
+std::string_view Text::shownText() const {
+    // A letter takes one byte or more.
+    if (text.size() <= kLongestText) {
+        return text;
+    }
+    std::size_t end = 0;
+    for (std::size_t letters = 0; letters < kLongestText && end < text.size(); ++letters) {
+        // Over the letter's first byte and the bytes that continue it.
+        do {
+            ++end;
+        } while (end < text.size() && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80);
+    }
+    if (end == text.size()) {
+        return text;
+    }
+    const std::string_view cut(text.data(), end);
+    if (cut != cut_ || text.size() != cutFrom_) {
+        cut_ = cut;
+        cutFrom_ = text.size();
+        platform().log.warning("\"" + object().name() + "\": the text is longer than " +
+                               std::to_string(kLongestText) + " letters, and only those are shown");
+    }
+    return cut_;
+}
+
 float Text::preferredHeight() {
     const float width = rect().size().x;
     if (measured_.text != text || measured_.lettering != lettering() || measured_.width != width) {
+        const std::string_view shown = shownText();
         const float height =
-            text.empty() ? 0 : platform().typesetter.heightOf(text, lettering(), width);
+            shown.empty() ? 0
+                          : platform().typesetter.heightOf(std::string(shown), lettering(), width);
         measured_ = {text, lettering(), width, height};
     }
     return measured_.height;

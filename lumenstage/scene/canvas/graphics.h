@@ -49,8 +49,14 @@ class Text : public Graphic {
 public:
     static void describe(ComponentType<Text>& type);
 
+    /// Letters beyond these are cut off: a longer word would hold a frame up for seconds.
+    static constexpr std::size_t kLongestText = 8192;
+
     /// With the size held to what can be drawn.
     Lettering lettering() const;
+    /// What is laid out and drawn: the text up to kLongestText letters. Says once in the log when
+    /// it cuts a text.
+    std::string_view shownText() const;
     /// The height that the text needs at the rectangle's width.
     float preferredHeight();
 
@@ -69,6 +75,9 @@ private:
     };
 
     Measured measured_;
+    /// The last text that was cut, and the length of the whole of it.
+    mutable std::string cut_;
+    mutable std::size_t cutFrom_ = 0;
 };
 
 }  // namespace lumenstage

@@ -105,11 +105,17 @@ public:
             numbers(node.find("rotation"), 4);
             numbers(node.find("scale"), 3);
         }
+        std::size_t primitiveCount = 0;
         for (const Place& mesh : meshes_) {
             const Place primitives = mesh["primitives"];
             const std::vector<Place> list = primitives.elements(true);
             if (list.empty()) {
                 primitives.fail("expected a list of at least one primitive");
+            }
+            primitiveCount += list.size();
+            if (primitiveCount > kMostGltfPrimitives) {
+                primitives.fail("there are more than " + std::to_string(kMostGltfPrimitives) +
+                                " primitives in the model");
             }
             for (const Place& primitive : list) {
                 checkPrimitive(primitive);

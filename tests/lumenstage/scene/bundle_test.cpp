@@ -171,6 +171,38 @@ TEST_F(BundleTest, AFileThatIsUsedOftenIsNoSlowerToLoad) {
     EXPECT_TRUE(loader.isDone());
 }
 
+/// Empty templates, or templates of `objects` objects, named from 0 on.
+std::string templates(int count, int objects = 1) {
+    std::string children;
+    for (int index = 1; index < objects; ++index) {
+        children += std::string(children.empty() ? "" : ",") + "{}";
+    }
+    std::string list;
+    for (int index = 0; index < count; ++index) {
+        list += std::string(list.empty() ? "" : ",") + R"({"name": ")" + std::to_string(index) +
+                R"(", "children": [)" + children + "]}";
+    }
+    return list;
+}
+
+TEST_F(BundleTest, TemplatesTakeFramesForWhatTheyHoldAndTooManyAreRefused) {
+    const auto framesToLoad = [&](const std::string& zip) {
+        BundleLoader loader(scene, zip);
+        int frames = 0;
+        for (; !loader.isDone(); ++frames) {
+            loader.advance();
+        }
+        return frames;
+    };
+    EXPECT_LE(framesToLoad(bundleOf(templates(5'000))), 4);
+    EXPECT_GE(framesToLoad(bundleOf(templates(6, 4'000))), 6)
+        << "a frame must not build more than one large template";
+
+    EXPECT_EQ(refusalOf(bundleOf(templates(Bundle::kMostTemplates))), "accepted");
+    EXPECT_THAT(refusalOf(bundleOf(templates(Bundle::kMostTemplates + 1))),
+                HasSubstr("bundle.json/templates: there are more than 10000 templates"));
+}
+
 TEST_F(BundleTest, BadArchivesAndDescriptionsAreRefusedWithTheirPlace) {
     const std::string sound = bundleOf(R"({"name": "Root"})");
     const std::pair<std::string, std::string> cases[] = {

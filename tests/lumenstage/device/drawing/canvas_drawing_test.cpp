@@ -101,6 +101,14 @@ TEST_F(CanvasDrawingTest, TextIsPlainAndAsHighAsItWasMeasured) {
                 FontTypesetter().heightOf(words, component<Text>().lettering(), 400), 1);
 }
 
+TEST_F(CanvasDrawingTest, ATextTooLongToLayOutInAFrameIsDrawnCut) {
+    loadCanvas(R"({"components": [{"type": "Text"}]})");
+    const std::string cut(Text::kLongestText, 'x');
+    component<Text>().text = cut + std::string(1 << 16, 'x');
+    draw();
+    EXPECT_NE(findAccessible(QString::fromStdString(cut)), nullptr);
+}
+
 TEST_F(CanvasDrawingTest, AssistiveTechnologyCanNameAndPressAButton) {
     loadCanvas(R"({"components": [{"type": "Button", "onClick": [@click]}],
         "children": [{"components": [{"type": "Text", "text": "Go"}]}]})");

@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include <QDir>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include "tests/lumenstage/support/fake_platform.h"
@@ -37,6 +39,46 @@ TEST_F(FileStorageTest, ExportsOnlyIntoTheExportFolder) {
         EXPECT_THROW(storage.exportFile(name, "{}"), std::runtime_error) << name;
     }
     EXPECT_FALSE(QFile::exists(root.filePath("data/store.json")));
+}
+
+TEST_F(FileStorageTest, AnExperienceExportsNoMoreThanItsShareAndTheRestFailsWithALine) {
+    const auto exportsFolderBytes = [&] {
+        qint64 bytes = 0;
+        for (const QFileInfo& file :
+             QDir(root.filePath("data/exports")).entryInfoList(QDir::Files)) {
+            bytes += file.size();
+        }
+        return bytes;
+    };
+    struct Case {
+        std::size_t size;
+        int attempts;
+        std::string line;
+    };
+    const Case cases[] = {
+        {8 << 20, 12, "32 MiB"},
+        {10, 150, "100 files"},
+    };
+    for (const auto& [size, attempts, line] : cases) {
+        FileStorage storage = open();
+        const std::string contents(size, 'x');
+        int refused = 0;
+        std::string why;
+        for (int count = 0; count < attempts; ++count) {
+            try {
+                storage.exportFile("titles-" + std::to_string(count) + ".json", contents);
+            } catch (const std::runtime_error& failure) {
+                ++refused;
+                why = failure.what();
+            }
+        }
+        EXPECT_LE(exportsFolderBytes(), 32 << 20) << size;
+        EXPECT_EQ(refused, size > 100 ? attempts - 4 : attempts - 100) << size;
+        EXPECT_THAT(why, testing::HasSubstr(line));
+        storage.setText("key", "still kept");
+        EXPECT_EQ(open().text("key"), "still kept");
+        ASSERT_TRUE(QDir(root.filePath("data/exports")).removeRecursively());
+    }
 }
 
 TEST_F(FileStorageTest, SaysSoWhenItCannotWrite) {

@@ -1,4 +1,5 @@
 #include <limits>
+#include <utility>
 
 #include "lumenstage/scene/canvas/graphics.h"
 #include "lumenstage/scene/canvas/stack.h"
@@ -7,6 +8,9 @@
 namespace lumenstage {
 namespace {
 
+using testing::AllOf;
+using testing::ElementsAre;
+using testing::HasSubstr;
 using LayoutTest = CanvasTest;
 
 TEST_F(LayoutTest, RectanglesFollowTheirAnchorsWhenTheScreenTurns) {
@@ -71,6 +75,37 @@ TEST_F(LayoutTest, AStackGrowsWithItsTextAndClosesUpAroundHiddenChildren) {
     rebuildLayout(object("Pane"));
     EXPECT_THAT(areaOf("Pane"), isArea(0, 0, 400, 125));
     EXPECT_THAT(areaOf("Right"), isArea(50, 10, 300, 40));
+}
+
+TEST_F(LayoutTest, ATextTooLongToLayOutInAFrameIsMeasuredCutAndSaidOnce) {
+    for (const std::string letter : {"x", "\u00e9", "\u6587"}) {
+        SceneObject& canvas = loadCanvas(R"({"name": "Notice", "components": [
+            {"type": "LayoutRect", "sizeDelta": [0, 40]}, {"type": "Text"}]})");
+        Text& text = component<Text>("Notice");
+        std::string cut;
+        for (std::size_t count = 0; count < Text::kLongestText; ++count) {
+            cut += letter;
+        }
+        text.text = cut;
+        EXPECT_EQ(text.preferredHeight(),
+                  FakeTypesetter().heightOf(cut, text.lettering(), text.rect().size().x));
+        EXPECT_TRUE(platform.log.warnings.empty()) << letter;
+
+        while (text.text.size() < (1U << 20)) {
+            text.text += text.text;
+        }
+        for (int frame = 0; frame < 3; ++frame) {
+            EXPECT_EQ(text.preferredHeight(),
+                      FakeTypesetter().heightOf(cut, text.lettering(), text.rect().size().x))
+                << letter;
+            step();
+        }
+        EXPECT_THAT(std::exchange(platform.log.warnings, {}),
+                    ElementsAre(AllOf(HasSubstr("Notice"), HasSubstr("8192 letters"))))
+            << letter;
+        canvas.destroy();
+        step();
+    }
 }
 
 }  // namespace

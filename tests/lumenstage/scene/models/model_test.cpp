@@ -1,5 +1,6 @@
 #include "lumenstage/scene/bundles/bundle_loader.h"
 #include "lumenstage/scene/drawing/renderers.h"
+#include "lumenstage/scene/models/gltf_structure.h"
 #include "tests/lumenstage/support/scene_test.h"
 #include "tests/lumenstage/support/zip_file.h"
 
@@ -117,6 +118,27 @@ TEST_F(ModelTest, PointsAndLinesAreLeftOutWithOneLineForTheModel) {
     EXPECT_THAT(platform.log.infos,
                 ElementsAre("models/shape.gltf: points and lines are not drawn; left out "
                             "primitive 1 of mesh 0 and 3 more"));
+}
+
+TEST_F(ModelTest, AModelOfTooManyPrimitivesIsRefusedBeforeItIsDrawn) {
+    const auto withPrimitives = [](std::size_t count) {
+        std::string primitives = R"({"attributes": {"POSITION": 0}})";
+        for (std::size_t index = 1; index < count; ++index) {
+            primitives += R"(, {"attributes": {"POSITION": 0}})";
+        }
+        return withShape(R"({"asset": {"version": "2.0"}, "scenes": [{"nodes": [0]}],
+            "nodes": [{"mesh": 0}], "meshes": [{"primitives": [)" +
+                             primitives + R"(]}],
+            "accessors": [{"bufferView": 0, "componentType": 5126, "count": 3, "type": "VEC3"}],
+            "bufferViews": [{"buffer": 0, "byteLength": 36}],
+            "buffers": [{"uri": "shape.bin", "byteLength": 36}]})",
+                         positions({{0, 0, 0}, {1, 0, 0}, {0, 1, 0}}));
+    };
+    EXPECT_EQ(meshesOf(withPrimitives(kMostGltfPrimitives)).size(), kMostGltfPrimitives);
+    EXPECT_THAT(refusalOf(withPrimitives(kMostGltfPrimitives + 1)),
+                HasSubstr("models/shape.gltf: meshes/0/primitives: there are more than 4096 "
+                          "primitives in the model"));
+    EXPECT_THAT(refusalOf(withPrimitives(100'000)), HasSubstr("more than 4096 primitives"));
 }
 
 /// A triangle whose positions accessor has the sparse part and the further members given.
