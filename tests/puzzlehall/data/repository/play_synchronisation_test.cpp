@@ -169,6 +169,42 @@ TEST_F(PlaySynchronisationTest, APlayWhoseCreationLostItsAnswerIsCreatedOnce) {
     }
 }
 
+TEST_F(PlaySynchronisationTest, ALookUpWithoutErrorsOrAListMeansTheServerHasNoPlay) {
+    struct Case {
+        const char* name;
+        QString reply;
+        bool created;
+    };
+    const Case cases[] = {
+        {"a null list", R"({"data": {"findGameState": null}})", true},
+        {"no list", R"({"data": {}})", true},
+        {"no data", R"({"data": null})", true},
+        {"an error answer",
+         R"({"errors": [{"message": "Internal error"}], "data": {"findGameState": null}})", false},
+        {"errors without messages", R"({"errors": [{}], "data": {"findGameState": null}})", false},
+    };
+    int age = 0;
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        const QString puzzle = puzzleId(age++);
+        CrosswordState play = playOf(puzzle, "A");
+        play.state << "B";
+        play.timeSpent = 42;
+        save(play);
+        server.answerWith("/games", 200, test.reply, "findGameState");
+        await(sync());
+        server.answerNormally("/games");
+
+        EXPECT_EQ(requestsFor("createGameState", puzzle).size(), test.created ? 1 : 0);
+        EXPECT_EQ(marked().contains(puzzle), !test.created);
+        if (test.created) {
+            EXPECT_EQ(serverCells(puzzle), play.state);
+            EXPECT_EQ(await(fetch(puzzle)).value().timeSpent, 42);
+        }
+        await(crosswords->clearCrosswordStates());
+    }
+}
+
 TEST_F(PlaySynchronisationTest, APushGoesOnlyOverThePlayThatItAskedFor) {
     struct Case {
         const char* name;
