@@ -30,7 +30,7 @@ protected:
     /// Ends with the root view shown.
     virtual toolkit::Future<void> main() = 0;
 
-    /// The root view has gone, and the host can still be called.
+    /// The root view has gone, and so has the link to the host: a call to it is never answered.
     virtual void shutDown() {}
     /// None of the module's work will run again.
     virtual void releaseServices() {}

@@ -86,8 +86,9 @@ Future<std::optional<ValueMap>> CapiGamesApi::findCrosswordState(QString gameDat
         .field = "findGameState",
         .arguments = {text("userID", userID), text("type", type), text("gameDataID", gameDataID)},
         .selection = kStateFields};
-    const QList<ValueMap> states = co_await request(query, token, production)->getList();
-    co_return states.isEmpty() ? std::optional<ValueMap>() : states.first();
+    const std::optional<QList<ValueMap>> states =
+        co_await request(query, token, production)->getListOrNone();
+    co_return states && !states->isEmpty() ? states->first() : std::optional<ValueMap>();
 }
 
 Future<QList<ValueMap>> CapiGamesApi::loadCrosswordsWithState(

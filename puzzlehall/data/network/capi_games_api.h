@@ -21,7 +21,8 @@ public:
                                                        QString token, QString userID,
                                                        bool production);
     /// As `loadCrosswordState`, but fails when the server could not be asked or its answer not
-    /// read, so that none means only that the server has no such play.
+    /// read, so that none means only that the server has no such play: it listed none, or it
+    /// answered without errors and without a list.
     Future<std::optional<ValueMap>> findCrosswordState(QString gameDataID, QString type,
                                                        QString token, QString userID,
                                                        bool production);

@@ -27,10 +27,11 @@ void refuseHtml(const QString& body) {
     throw NonCapiResponseException(end < 0 ? body : body.sliced(start, end - start));
 }
 
-void refuseErrors(const ValueMap& reply) {
+/// Throws when an error has a message; else tells whether the reply holds errors all the same.
+bool refuseErrors(const ValueMap& reply) {
     const ValueList errors = reply.contains("errors") ? reply["errors"].asList() : ValueList();
     if (errors.isEmpty()) {
-        return;
+        return false;
     }
     Log::E(QString::fromUtf8(toolkit::toJson(reply)), "CAPI_ERROR");
     QString messages;
@@ -42,6 +43,7 @@ void refuseErrors(const ValueMap& reply) {
     if (!messages.isEmpty()) {
         throw CapiException(messages);
     }
+    return true;
 }
 
 std::optional<ValueMap> mapOrNone(const Value& result) {
@@ -52,17 +54,28 @@ std::optional<ValueMap> mapOrNone(const Value& result) {
 
 Future<std::optional<ValueMap>> CapiRequest::get() {
     Log::I(details_.operation, kLogTag, "get");
-    co_return mapOrNone(resultOf(cleanedBody(co_await http_->send(httpGet()))));
+    co_return mapOrNone(resultOf(cleanedBody(co_await http_->send(httpGet()))).value);
 }
 
 Future<QList<ValueMap>> CapiRequest::getList() {
-    Log::I(details_.operation, kLogTag, "getList");
-    const Value result = resultOf(cleanedBody(co_await http_->send(httpGet())));
-    if (result.isNull()) {
+    std::optional<QList<ValueMap>> maps = co_await getListOrNone();
+    if (!maps) {
         throw FormatError("null list response");
     }
+    co_return *std::move(maps);
+}
+
+Future<std::optional<QList<ValueMap>>> CapiRequest::getListOrNone() {
+    Log::I(details_.operation, kLogTag, "getList");
+    const Result result = resultOf(cleanedBody(co_await http_->send(httpGet())));
+    if (result.value.isNull()) {
+        if (result.hadErrors) {
+            throw FormatError("null list response");
+        }
+        co_return std::nullopt;
+    }
     QList<ValueMap> maps;
-    for (const Value& element : result.asList()) {
+    for (const Value& element : result.value.asList()) {
         maps.append(element.asMap());
     }
     co_return maps;
@@ -72,7 +85,7 @@ Future<std::optional<ValueMap>> CapiRequest::post() {
     Log::I(details_.operation, kLogTag, "post");
     const QString body = cleanedBody(co_await http_->send(httpPost()));
     Log::I(body, kLogTag, "post#body");
-    co_return mapOrNone(resultOf(body));
+    co_return mapOrNone(resultOf(body).value);
 }
 
 HttpRequest CapiRequest::httpGet() const {
@@ -100,11 +113,11 @@ HttpRequest CapiRequest::httpRequest(const QByteArray& query, const QByteArray& 
     return request;
 }
 
-Value CapiRequest::resultOf(const QString& body) const {
+CapiRequest::Result CapiRequest::resultOf(const QString& body) const {
     refuseHtml(body);
     const ValueMap reply = toolkit::parseJson(body.toUtf8()).asMap();
-    refuseErrors(reply);
-    return reply["data"].mapOrEmpty()[details_.dataKey];
+    const bool hadErrors = refuseErrors(reply);
+    return {.value = reply["data"].mapOrEmpty()[details_.dataKey], .hadErrors = hadErrors};
 }
 
 }  // namespace puzzlehall

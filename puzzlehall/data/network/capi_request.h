@@ -37,13 +37,21 @@ public:
 
     Future<std::optional<ValueMap>> get();
     Future<QList<ValueMap>> getList();
+    /// As `getList`, but a reply without errors that holds no list gives none: the server has
+    /// nothing to list. With errors, it still fails.
+    Future<std::optional<QList<ValueMap>>> getListOrNone();
     Future<std::optional<ValueMap>> post();
 
 private:
     toolkit::HttpRequest httpGet() const;
     toolkit::HttpRequest httpPost() const;
     toolkit::HttpRequest httpRequest(const QByteArray& query, const QByteArray& contentType) const;
-    Value resultOf(const QString& body) const;
+    struct Result {
+        Value value;
+        /// The reply held errors, none of which had a message.
+        bool hadErrors = false;
+    };
+    Result resultOf(const QString& body) const;
 
     std::shared_ptr<toolkit::HttpClient> http_;
     Details details_;

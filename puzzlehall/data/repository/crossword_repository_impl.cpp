@@ -72,7 +72,9 @@ Future<std::optional<Crossword>> CrosswordRepositoryImpl::getCrossword(QString i
     } catch (const std::exception&) {
         co_return std::nullopt;
     }
-    co_return remote ? readAndStore(*remote, id) : std::optional<Crossword>();
+    // An answer about another puzzle fails as any other answer that cannot be used.
+    co_return remote && (*remote)["id"] == id ? readAndStore(*remote, id)
+                                              : std::optional<Crossword>();
 }
 
 Future<QList<CrosswordState>> CrosswordRepositoryImpl::getCrosswordsWithState(

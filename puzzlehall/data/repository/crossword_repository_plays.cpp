@@ -47,10 +47,22 @@ bool preferServer(const std::optional<ValueMap>& local, const ValueMap& remote) 
     return server > IsoDateTime::parse((*local)["updateDate"].asText());
 }
 
-/// Only a readable play of the same puzzle may take the place of a stored one.
-bool isPlayOf(const QString& id, const std::optional<ValueMap>& answer) {
+/// What a request asked about: the player's play of a puzzle, and which play once it has an id.
+struct Asked {
+    QString gameDataID;
+    QString userID;
+    QString ID = {};
+};
+
+/// Only a readable answer about the play that was asked about may take the place of a stored one.
+bool isPlayOf(const Asked& asked, const std::optional<ValueMap>& answer) {
     try {
-        return answer && CrosswordState::fromJson(*answer).gameDataID == id;
+        if (!answer) {
+            return false;
+        }
+        const CrosswordState play = CrosswordState::fromJson(*answer);
+        return play.gameDataID == asked.gameDataID && play.userID == asked.userID &&
+               (asked.ID.isEmpty() || play.ID == asked.ID);
     } catch (const Error&) {
         return false;
     }
@@ -70,7 +82,7 @@ Future<std::optional<CrosswordState>> CrosswordRepositoryImpl::getCrosswordState
             const StoredPlays::Version asked = plays_.version();
             const std::optional<ValueMap> remote = co_await api_->loadCrosswordState(
                 gameDataID, type, *token, userID, co_await getUseProdEnvironment());
-            if (isPlayOf(gameDataID, remote) && !plays_.wasClearedSince(asked) &&
+            if (isPlayOf({gameDataID, userID}, remote) && !plays_.wasClearedSince(asked) &&
                 preferServer(plays_.load(gameDataID), *remote)) {
                 plays_.settle(gameDataID, *remote);
             }
@@ -104,7 +116,7 @@ Future<CrosswordState> CrosswordRepositoryImpl::createCrosswordState(QString use
         if (const std::optional<QString> token = jwtToken) {
             const std::optional<ValueMap> remote =
                 co_await createOnServer(gameDataID, type, *token, userID);
-            if (isPlayOf(gameDataID, remote)) {
+            if (isPlayOf({gameDataID, userID}, remote)) {
                 play = *remote;
                 play.set("startDate", nullptr);
             }
@@ -175,7 +187,7 @@ Future<bool> CrosswordRepositoryImpl::push(ValueMap local, QString token, QStrin
     if (!remote && plays_.load(id).value_or(local)["ID"] == "") {
         remote = co_await createOnServer(id, type, token, userID);
     }
-    if (!isPlayOf(id, remote) || preferServer(local, *remote)) {
+    if (!isPlayOf({id, userID}, remote) || preferServer(local, *remote)) {
         co_return false;
     }
 
@@ -186,7 +198,7 @@ Future<bool> CrosswordRepositoryImpl::push(ValueMap local, QString token, QStrin
     }
     const std::optional<ValueMap> answer =
         co_await api_->updateCrosswordState(token, local, co_await getUseProdEnvironment());
-    if (!isPlayOf(id, answer)) {
+    if (!isPlayOf({id, userID, serverId}, answer)) {
         co_return false;
     }
     if (plays_.wasSavedSince(id, read)) {
@@ -225,7 +237,7 @@ Future<std::optional<ValueMap>> CrosswordRepositoryImpl::requestCreation(QString
     // The stored play carries the id from the turn in which the creation ends, so that a push
     // that asked the server before it does not create the play again.
     creations_.erase(key);
-    if (isPlayOf(id, created) && !plays_.wasClearedSince(asked)) {
+    if (isPlayOf({id, userID}, created) && !plays_.wasClearedSince(asked)) {
         plays_.amend(id, "ID", (*created)["ID"]);
     }
     co_return created;

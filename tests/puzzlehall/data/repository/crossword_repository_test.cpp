@@ -1,3 +1,5 @@
+#include <QJsonDocument>
+
 #include "tests/puzzlehall/support/repository_test.h"
 
 namespace puzzlehall {
@@ -57,6 +59,26 @@ TEST_F(CrosswordRepositoryTest, AnUnreadablePuzzleDoesNotSpoilLaterLists) {
 
     server.answerNormally("/games");
     EXPECT_EQ(page(8, 1).size(), 8);
+}
+
+TEST_F(CrosswordRepositoryTest, AnAnswerAboutAnotherPuzzleIsNoAnswer) {
+    const auto json = [](const QJsonObject& puzzle) {
+        return QString::fromUtf8(QJsonDocument(puzzle).toJson(QJsonDocument::Compact));
+    };
+    const QString asked = puzzleId(5);
+    QJsonObject nameless = server.puzzle(kCrosswordType, 5);
+    nameless.remove("id");
+    const std::pair<const char*, QJsonObject> answers[] = {
+        {"another crossword", server.puzzle(kCrosswordType, 6)},
+        {"a puzzle without an id", nameless},
+        {"a quick cross", server.puzzle(kQuickCrossType)},
+    };
+    for (const auto& [name, answer] : answers) {
+        SCOPED_TRACE(name);
+        server.answerWith("/games", 200, R"({"data": {"gameData": )" + json(answer) + "}}");
+        EXPECT_FALSE(await(crosswords->getCrossword(asked)));
+        EXPECT_FALSE(database->loadCrossword(asked));
+    }
 }
 
 TEST_F(CrosswordRepositoryTest, StatisticsAndPagedPlaysAbsorbServerFailuresOnly) {

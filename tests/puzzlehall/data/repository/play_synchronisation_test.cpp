@@ -169,6 +169,42 @@ TEST_F(PlaySynchronisationTest, APlayWhoseCreationLostItsAnswerIsCreatedOnce) {
     }
 }
 
+TEST_F(PlaySynchronisationTest, ALookUpWithoutErrorsOrAListMeansTheServerHasNoPlay) {
+    struct Case {
+        const char* name;
+        QString reply;
+        bool created;
+    };
+    const Case cases[] = {
+        {"a null list", R"({"data": {"findGameState": null}})", true},
+        {"no list", R"({"data": {}})", true},
+        {"no data", R"({"data": null})", true},
+        {"an error answer",
+         R"({"errors": [{"message": "Internal error"}], "data": {"findGameState": null}})", false},
+        {"errors without messages", R"({"errors": [{}], "data": {"findGameState": null}})", false},
+    };
+    int age = 0;
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        const QString puzzle = puzzleId(age++);
+        CrosswordState play = playOf(puzzle, "A");
+        play.state << "B";
+        play.timeSpent = 42;
+        save(play);
+        server.answerWith("/games", 200, test.reply, "findGameState");
+        await(sync());
+        server.answerNormally("/games");
+
+        EXPECT_EQ(requestsFor("createGameState", puzzle).size(), test.created ? 1 : 0);
+        EXPECT_EQ(marked().contains(puzzle), !test.created);
+        if (test.created) {
+            EXPECT_EQ(serverCells(puzzle), play.state);
+            EXPECT_EQ(await(fetch(puzzle)).value().timeSpent, 42);
+        }
+        await(crosswords->clearCrosswordStates());
+    }
+}
+
 TEST_F(PlaySynchronisationTest, APushGoesOnlyOverThePlayThatItAskedFor) {
     struct Case {
         const char* name;
@@ -199,6 +235,71 @@ TEST_F(PlaySynchronisationTest, APushGoesOnlyOverThePlayThatItAskedFor) {
         EXPECT_EQ(database->loadCrosswordState(id).value()["ID"].asText(), "");
         EXPECT_EQ(marked(), QStringList{id});
     }
+}
+
+TEST_F(PlaySynchronisationTest, AnAnswerAboutAnotherPlayIsNotStored) {
+    const QString own = saveKnown("local").ID;
+    const QString answer = R"({"data": {"updateGameState": {"ID": "%1", "gameDataID": "%2", )"
+                           R"("userID": "%3", "status": "in-progress", "timeSpent": 0}}})";
+    struct Case {
+        const char* name;
+        QString ID;
+        QString gameDataID;
+        QString userID;
+    };
+    const Case cases[] = {
+        {"another play's id", "someone-elses-play", id, kPlayer},
+        {"no id", "", id, kPlayer},
+        {"another player's play", own, id, "someone-else"},
+        {"a play of no player", own, id, ""},
+        {"another puzzle's play", own, puzzleId(1), kPlayer},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        server.answerWith("/games", 200, answer.arg(test.ID, test.gameDataID, test.userID),
+                          "updateGameState");
+        await(sync());
+        EXPECT_EQ(requestsFor("updateGameState").size(), &test - cases + 1);
+        EXPECT_EQ(storedCells(id), QStringList{"local"});
+        const ValueMap stored = database->loadCrosswordState(id).value();
+        EXPECT_EQ(stored["ID"].asText(), own);
+        EXPECT_EQ(stored["userID"].asText(), kPlayer);
+        EXPECT_EQ(marked(), QStringList{id});
+    }
+    server.answerNormally("/games");
+    await(sync());
+    EXPECT_EQ(serverCells(id), QStringList{"local"});
+    EXPECT_TRUE(marked().isEmpty());
+}
+
+TEST_F(PlaySynchronisationTest, AnotherPlayersPlayOfThePuzzleIsNeverTakenForThisOne) {
+    const auto theirs = [&](const char* status) {
+        return QString(R"({"ID": "9", "gameDataID": "%1", "userID": "someone-else", )"
+                       R"("status": "%2", "updateDate": "%3", "state": ["theirs"]})")
+            .arg(id, status, kLate);
+    };
+    save(playOf(id, "local"));
+    server.answerWith(
+        "/games", 200,
+        QString(R"({"data": {"findGameState": [%1]}})").arg(theirs(kStatusInProgress)));
+    EXPECT_EQ(await(fetch(id)).value().state, QStringList{"local"});
+
+    save(playOf(id, "local"));
+    server.answerWith("/games", 200,
+                      QString(R"({"data": {"findGameState": [%1], "updateGameState": %1}})")
+                          .arg(theirs(kStatusStarted)));
+    await(sync());
+    EXPECT_TRUE(requestsFor("updateGameState").isEmpty());
+    EXPECT_EQ(storedCells(id), QStringList{"local"});
+    EXPECT_EQ(marked(), QStringList{id});
+
+    await(crosswords->clearCrosswordStates());
+    server.answerWith("/games", 200,
+                      QString(R"({"data": {"createGameState": %1}})").arg(theirs(kStatusStarted)));
+    const CrosswordState created =
+        await(crosswords->createCrosswordState(kPlayer, id, kCrosswordType));
+    EXPECT_EQ(created.userID, kPlayer);
+    EXPECT_EQ(created.ID, "");
 }
 
 TEST_F(PlaySynchronisationTest, ASaveMadeDuringAPushIsKeptAndPushedNext) {
