@@ -216,7 +216,7 @@ std::vector<double> gltfNumbers(Bundle& bundle, const tinygltf::Model& gltf, int
     }
     // Charged before it is allocated: without a view, nothing else bounds the count.
     constexpr std::size_t kLargest = std::numeric_limits<std::size_t>::max();
-    const std::size_t elementBytes = width * sizeof(float);
+    const std::size_t elementBytes = width * sizeof(double);
     bundle.chargeMemory(layout.count > kLargest / elementBytes ? kLargest
                                                                : layout.count * elementBytes);
 
