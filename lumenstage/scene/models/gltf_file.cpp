@@ -1,5 +1,6 @@
 #include "lumenstage/scene/models/gltf_file.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <filesystem>
@@ -60,13 +61,67 @@ struct LinkedFiles {
 
 bool keepEncoded(tinygltf::Image* image, int /*index*/, std::string* /*error*/,
                  std::string* /*warning*/, int /*width*/, int /*height*/,
-                 const unsigned char* bytes, int size, void* /*context*/) {
+                 const unsigned char* bytes, int size, void* bundle) {
     // Bytes from a buffer view come unchecked; gltfView fetches those later.
     if (image->bufferView == -1) {
+        // The copy of a data address was paid for as the document was read.
+        if (!image->uri.empty()) {
+            static_cast<Bundle*>(bundle)->chargeMemory(size);
+        }
         image->image.assign(bytes, bytes + size);
     }
     return true;
 }
+
+/// Charges, as the document is read, for this copy of it and for all that the parser will make of
+/// it: a copy of its own, a record for each record, whose largest is a material, a value for each
+/// value under `extras` and `extensions`, and a copy of each text that it keeps. A data address
+/// it cuts out of its text, decodes to text, then to bytes, and copies once more.
+///
+/// A list that grows holds its old elements and room for twice as many at once, so an element
+/// may take three times its size.
+class DocumentCost {
+public:
+    static constexpr std::size_t kValue =
+        3 * (2 * sizeof(nlohmann::json) + sizeof(tinygltf::Value));
+    static constexpr std::size_t kRecord =
+        3 * std::max({sizeof(tinygltf::Material), sizeof(tinygltf::Node), sizeof(tinygltf::Mesh),
+                      sizeof(tinygltf::Primitive), sizeof(tinygltf::Accessor),
+                      sizeof(tinygltf::BufferView), sizeof(tinygltf::Buffer),
+                      sizeof(tinygltf::Image), sizeof(tinygltf::Texture), sizeof(tinygltf::Scene)});
+
+    explicit DocumentCost(Bundle& bundle) : bundle_(bundle) {}
+
+    nlohmann::json parse(std::string_view json) {
+        // The texts of this copy cannot be longer than the document.
+        bundle_.chargeMemory(json.size());
+        return nlohmann::json::parse(
+            json, [this](int /*depth*/, nlohmann::json::parse_event_t event,
+                         const nlohmann::json& parsed) { return charge(event, parsed); });
+    }
+
+private:
+    bool charge(nlohmann::json::parse_event_t event, const nlohmann::json& parsed) {
+        using Event = nlohmann::json::parse_event_t;
+        if (event == Event::object_end || event == Event::array_end) {
+            return true;
+        }
+        std::size_t bytes = kValue;
+        if (event == Event::object_start) {
+            bytes += kRecord;
+        } else if ((event == Event::key || event == Event::value) && parsed.is_string()) {
+            const std::string& text = parsed.get_ref<const std::string&>();
+            bytes += 2 * text.size();
+            if (text.starts_with("data:")) {
+                bytes += text.size() + 3 * (text.size() / 4 * 3 + 3);
+            }
+        }
+        bundle_.chargeMemory(bytes);
+        return true;
+    }
+
+    Bundle& bundle_;
+};
 
 template <class Number>
 double scaledAt(std::string_view bytes, std::size_t offset, bool normalized) {
@@ -151,20 +206,23 @@ tinygltf::Model parseGltf(Bundle& bundle, const std::string& path, std::string_v
     if (isNestedTooDeeply(json)) {
         throw SceneError("the file is nested too deeply");
     }
-    const nlohmann::json document = nlohmann::json::parse(json);
-    checkGltfStructure(document);
-    // Every buffer gets a copy of its own, even if all are the same bytes of the file.
-    for (const auto& buffer : document.value("buffers", nlohmann::json::array())) {
-        const nlohmann::json length = buffer.value("byteLength", nlohmann::json());
-        if (!length.is_number_unsigned()) {
-            throw SceneError("a buffer's length is not a whole number");
+    {
+        // Gone before the parser makes its own.
+        const nlohmann::json document = DocumentCost(bundle).parse(json);
+        checkGltfStructure(document);
+        // Every buffer gets a copy of its own, even if all are the same bytes of the file.
+        for (const auto& buffer : document.value("buffers", nlohmann::json::array())) {
+            const nlohmann::json length = buffer.value("byteLength", nlohmann::json());
+            if (!length.is_number_unsigned()) {
+                throw SceneError("a buffer's length is not a whole number");
+            }
+            bundle.chargeMemory(length.get<std::size_t>());
         }
-        bundle.chargeMemory(length.get<std::size_t>());
     }
 
     LinkedFiles linked{bundle, std::filesystem::path(path).parent_path()};
     tinygltf::TinyGLTF parser;
-    parser.SetImageLoader(keepEncoded, nullptr);
+    parser.SetImageLoader(keepEncoded, &bundle);
     parser.SetFsCallbacks({.FileExists = [](const std::string&, void*) { return true; },
                            .ExpandFilePath = [](const std::string& link, void*) { return link; },
                            .ReadWholeFile = LinkedFiles::read,

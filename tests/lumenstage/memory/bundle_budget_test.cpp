@@ -23,6 +23,14 @@ std::string zeros(long count, const std::string& members = "") {
                           std::to_string(count) + R"(, "type": "VEC3"}])" + members + "}"}});
 }
 
+std::string repeated(const std::string& text, int times) {
+    std::string result;
+    for (int time = 0; time < times; ++time) {
+        result += (time == 0 ? "" : ",") + text;
+    }
+    return result;
+}
+
 using BundleBudgetTest = SceneTest;
 
 TEST_F(BundleBudgetTest, LoadingAddsNoMoreThanTheBundleIsChargedAndPastTheBudgetIsRefused) {
@@ -32,6 +40,12 @@ TEST_F(BundleBudgetTest, LoadingAddsNoMoreThanTheBundleIsChargedAndPastTheBudget
         std::string outcome;
     } cases[] = {
         {"a million and a half positions without a view", zeros(1'500'000), "accepted"},
+        {"an unused picture of 4 MiB in a data address",
+         zeros(3, R"(, "images": [{"uri": "data:image/png;base64,)" + std::string(4 << 20, 'A') +
+                      R"("}])"),
+         "accepted"},
+        {"twenty thousand empty materials",
+         zeros(3, R"(, "materials": [)" + repeated("{}", 20'000) + "]"), "accepted"},
         {"forty million positions without a view", zeros(39'999'999),
          "templates/0(Shape)/model: models/shape.gltf: the bundle's pictures, models and "
          "animators are too large together"},
