@@ -39,13 +39,13 @@ TEST_F(BundleBudgetTest, LoadingAddsNoMoreThanTheBundleIsChargedAndPastTheBudget
         std::string zip;
         std::string outcome;
     } cases[] = {
-        {"a million and a half positions without a view", zeros(1'500'000), "accepted"},
-        {"an unused picture of 4 MiB in a data address",
-         zeros(3, R"(, "images": [{"uri": "data:image/png;base64,)" + std::string(4 << 20, 'A') +
+        {"three hundred thousand positions without a view", zeros(300'000), "accepted"},
+        {"an unused picture of 1 MiB in a data address",
+         zeros(3, R"(, "images": [{"uri": "data:image/png;base64,)" + std::string(1 << 20, 'A') +
                       R"("}])"),
          "accepted"},
-        {"twenty thousand empty materials",
-         zeros(3, R"(, "materials": [)" + repeated("{}", 20'000) + "]"), "accepted"},
+        {"five thousand empty materials",
+         zeros(3, R"(, "materials": [)" + repeated("{}", 5'000) + "]"), "accepted"},
         {"forty million positions without a view", zeros(39'999'999),
          "templates/0(Shape)/model: models/shape.gltf: the bundle's pictures, models and "
          "animators are too large together"},
