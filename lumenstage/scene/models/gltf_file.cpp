@@ -5,6 +5,7 @@
 #include <cstring>
 #include <filesystem>
 #include <limits>
+#include <map>
 #include <memory>
 
 #include <nlohmann/json.hpp>
@@ -64,7 +65,8 @@ bool keepEncoded(tinygltf::Image* image, int /*index*/, std::string* /*error*/,
                  const unsigned char* bytes, int size, void* bundle) {
     // Bytes from a buffer view come unchecked; gltfView fetches those later.
     if (image->bufferView == -1) {
-        // The copy of a data address was paid for as the document was read.
+        // A picture from a file is copied here; the copy of a data address was paid for as the
+        // document was read.
         if (!image->uri.empty()) {
             static_cast<Bundle*>(bundle)->chargeMemory(size);
         }
@@ -74,46 +76,69 @@ bool keepEncoded(tinygltf::Image* image, int /*index*/, std::string* /*error*/,
 }
 
 /// Charges, as the document is read, for this copy of it and for all that the parser will make of
-/// it: a copy of its own, a record for each record, whose largest is a material, a value for each
-/// value under `extras` and `extensions`, and a copy of each text that it keeps. A data address
-/// it cuts out of its text, decodes to text, then to bytes, and copies once more.
+/// it: a copy of its own, a record for each entry of a section and for each record within one, a
+/// copy of each text, and for each value one of its own, which it makes of those under `extras`
+/// and `extensions`. A data address it cuts out of its text, decodes to text, then to bytes, and
+/// copies once more.
 ///
 /// A list that grows holds its old elements and room for twice as many at once, so an element
 /// may take three times its size.
 class DocumentCost {
 public:
-    static constexpr std::size_t kValue =
-        3 * (2 * sizeof(nlohmann::json) + sizeof(tinygltf::Value));
-    static constexpr std::size_t kRecord =
-        3 * std::max({sizeof(tinygltf::Material), sizeof(tinygltf::Node), sizeof(tinygltf::Mesh),
-                      sizeof(tinygltf::Primitive), sizeof(tinygltf::Accessor),
-                      sizeof(tinygltf::BufferView), sizeof(tinygltf::Buffer),
-                      sizeof(tinygltf::Image), sizeof(tinygltf::Texture), sizeof(tinygltf::Scene)});
-
     explicit DocumentCost(Bundle& bundle) : bundle_(bundle) {}
 
     nlohmann::json parse(std::string_view json) {
         // The texts of this copy cannot be longer than the document.
         bundle_.chargeMemory(json.size());
         return nlohmann::json::parse(
-            json, [this](int /*depth*/, nlohmann::json::parse_event_t event,
-                         const nlohmann::json& parsed) { return charge(event, parsed); });
+            json, [this](int depth, nlohmann::json::parse_event_t event,
+                         const nlohmann::json& parsed) { return charge(depth, event, parsed); });
     }
 
 private:
-    bool charge(nlohmann::json::parse_event_t event, const nlohmann::json& parsed) {
+    static constexpr std::size_t kValue =
+        3 * (2 * sizeof(nlohmann::json) + sizeof(tinygltf::Value));
+    /// Such as a primitive of a mesh, or a channel of an animation.
+    static constexpr std::size_t kInnerRecord =
+        3 * std::max({sizeof(tinygltf::Primitive), sizeof(tinygltf::AnimationChannel),
+                      sizeof(tinygltf::AnimationSampler), sizeof(tinygltf::Value)});
+
+    static std::size_t entryOf(std::string_view section) {
+        static const std::map<std::string_view, std::size_t> sizes{
+            {"accessors", sizeof(tinygltf::Accessor)},
+            {"animations", sizeof(tinygltf::Animation)},
+            {"buffers", sizeof(tinygltf::Buffer)},
+            {"bufferViews", sizeof(tinygltf::BufferView)},
+            {"cameras", sizeof(tinygltf::Camera)},
+            {"images", sizeof(tinygltf::Image)},
+            {"materials", sizeof(tinygltf::Material)},
+            {"meshes", sizeof(tinygltf::Mesh)},
+            {"nodes", sizeof(tinygltf::Node)},
+            {"samplers", sizeof(tinygltf::Sampler)},
+            {"scenes", sizeof(tinygltf::Scene)},
+            {"skins", sizeof(tinygltf::Skin)},
+            {"textures", sizeof(tinygltf::Texture)}};
+        const auto found = sizes.find(section);
+        return 3 * (found == sizes.end() ? sizeof(tinygltf::Material) : found->second);
+    }
+
+    /// The document is at depth 0, its sections at 1, and their entries at 2.
+    bool charge(int depth, nlohmann::json::parse_event_t event, const nlohmann::json& parsed) {
         using Event = nlohmann::json::parse_event_t;
         if (event == Event::object_end || event == Event::array_end) {
             return true;
         }
         std::size_t bytes = kValue;
-        if (event == Event::object_start) {
-            bytes += kRecord;
+        if (event == Event::object_start && depth > 1) {
+            bytes += depth == 2 ? entryOf(section_) : kInnerRecord;
         } else if ((event == Event::key || event == Event::value) && parsed.is_string()) {
             const std::string& text = parsed.get_ref<const std::string&>();
             bytes += 2 * text.size();
             if (text.starts_with("data:")) {
                 bytes += text.size() + 3 * (text.size() / 4 * 3 + 3);
+            }
+            if (event == Event::key && depth == 1) {
+                section_ = text;
             }
         }
         bundle_.chargeMemory(bytes);
@@ -121,6 +146,7 @@ private:
     }
 
     Bundle& bundle_;
+    std::string section_;
 };
 
 template <class Number>
