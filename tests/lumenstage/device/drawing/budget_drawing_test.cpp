@@ -75,6 +75,9 @@ protected:
 };
 
 TEST_F(BudgetDrawingTest, WhatABundleDrawsAddsAtMostTwiceWhatItIsCharged) {
+#if __has_feature(address_sanitizer)
+    GTEST_SKIP() << "the sanitizer's allocator holds on to freed blocks, which then count as used";
+#endif
     const std::pair<const char*, std::string> cases[] = {
         {"64 pictures", pictures(64)},
         {"a model of 400,000 corners", model(400'000)},
