@@ -76,10 +76,11 @@ bool keepEncoded(tinygltf::Image* image, int /*index*/, std::string* /*error*/,
 }
 
 /// Charges, as the document is read, for this copy of it and for all that the parser will make of
-/// it: a copy of its own, a record for each entry of a section and for each record within one, a
-/// copy of each text, and for each value one of its own, which it makes of those under `extras`
-/// and `extensions`. A data address it cuts out of its text, decodes to text, then to bytes, and
-/// copies once more.
+/// it: a copy of its own, a record for each entry of a section and for each record within one,
+/// each text in the buffer that reads it, which grows to twice its length, and in two copies (its
+/// document's and its record's), and for each value one of its own, which it makes of those under
+/// `extras` and `extensions`. A data address it cuts out of its text, decodes to text, then to
+/// bytes, and copies once more.
 ///
 /// A list that grows holds its old elements and room for twice as many at once, so an element
 /// may take three times its size.
@@ -88,8 +89,9 @@ public:
     explicit DocumentCost(Bundle& bundle) : bundle_(bundle) {}
 
     nlohmann::json parse(std::string_view json) {
-        // The texts of this copy cannot be longer than the document.
-        bundle_.chargeMemory(json.size());
+        // Its texts, and the buffer that reads them and grows to twice the longest, cannot take
+        // more than three times the document.
+        bundle_.chargeMemory(3 * json.size());
         return nlohmann::json::parse(
             json, [this](int depth, nlohmann::json::parse_event_t event,
                          const nlohmann::json& parsed) { return charge(depth, event, parsed); });
@@ -133,7 +135,7 @@ private:
             bytes += depth == 2 ? entryOf(section_) : kInnerRecord;
         } else if ((event == Event::key || event == Event::value) && parsed.is_string()) {
             const std::string& text = parsed.get_ref<const std::string&>();
-            bytes += 2 * text.size();
+            bytes += 4 * text.size();
             if (text.starts_with("data:")) {
                 bytes += text.size() + 3 * (text.size() / 4 * 3 + 3);
             }
