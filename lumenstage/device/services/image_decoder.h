@@ -11,6 +11,7 @@ public:
     static constexpr int kLongestSide = 4096;
 
     Bitmap decode(std::string_view file) const override;
+    std::size_t decodedSize(std::string_view file) const override;
 };
 
 }  // namespace lumenstage

@@ -1,5 +1,7 @@
 #include "lumenstage/scene/bundles/archive.h"
 
+#include <set>
+
 #include <zip.h>
 
 #include "lumenstage/scene/errors.h"
@@ -30,6 +32,8 @@ Archive::Archive(std::string_view bytes) : zip_(openArchive(bytes), zip_discard)
         throw BundleError("The archive has too many entries");
     }
     std::uint64_t room = kMostUnpackedBytes;
+    // Readers that took the first or the last of two such entries would see different bundles.
+    std::set<std::string, std::less<>> paths;
     for (zip_int64_t index = 0; index < count; ++index) {
         zip_stat_t facts;
         if (zip_stat_index(zip_.get(), index, 0, &facts) != 0) {
@@ -44,8 +48,11 @@ Archive::Archive(std::string_view bytes) : zip_(openArchive(bytes), zip_discard)
         }
         room -= facts.size;
         if (!path.ends_with('/')) {
-            entries_.push_back(
-                {path.substr(path.starts_with("./") ? 2 : 0), facts.size, facts.index});
+            std::string inside = path.substr(path.starts_with("./") ? 2 : 0);
+            if (!paths.insert(inside).second) {
+                throw BundleError(path + ": the archive holds two entries of this name");
+            }
+            entries_.push_back({std::move(inside), facts.size, facts.index});
         }
     }
 }

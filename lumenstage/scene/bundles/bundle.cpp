@@ -17,6 +17,10 @@ constexpr int kFormatVersion = 1;
 constexpr std::size_t kLargestDescription = 16 << 20;
 constexpr std::size_t kMostDecodedBytes = 512 << 20;
 constexpr int kLongestChainOfAssets = 16;
+/// Of the pixels of a picture: the texture's own, the copy that drawing keeps (since the graphics
+/// device may read it after the texture has gone), and what the graphics device makes of that,
+/// which is as much again with its smaller sizes and a copy on the way.
+constexpr std::size_t kCopiesOfAPicture = 4;
 
 nlohmann::json parseDescription(const BundleFiles& files) {
     const std::string place = std::string(Bundle::kDescription) + ": ";
@@ -122,8 +126,13 @@ void Bundle::chargeMemory(std::size_t bytes) {
 }
 
 std::shared_ptr<Texture> Bundle::decodePicture(std::string_view file) {
-    auto texture = std::make_shared<Texture>(scene_.platform().pictures.decode(file));
-    chargeMemory(texture->bitmap.pixels.size());
+    const PictureDecoder& decoder = scene_.platform().pictures;
+    const std::size_t size = decoder.decodedSize(file);
+    chargeMemory(kCopiesOfAPicture * size);
+    auto texture = std::make_shared<Texture>(decoder.decode(file));
+    if (texture->bitmap.pixels.size() != size) {
+        throw SceneError("the picture's pixels are not of the size that its header gives");
+    }
     return texture;
 }
 

@@ -46,6 +46,8 @@ public:
                                  const std::function<std::shared_ptr<Asset>()>& load);
     /// Counts memory that decoding takes, and throws once a small file has asked for too much.
     void chargeMemory(std::size_t bytes);
+    /// What has been counted so far.
+    std::size_t chargedMemory() const { return decodedBytes_; }
     std::shared_ptr<Texture> decodePicture(std::string_view file);
 
     void rememberInstance(SceneObject& object);

@@ -1,9 +1,11 @@
 #include "lumenstage/scene/models/gltf_file.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <filesystem>
 #include <limits>
+#include <map>
 #include <memory>
 
 #include <nlohmann/json.hpp>
@@ -60,13 +62,94 @@ struct LinkedFiles {
 
 bool keepEncoded(tinygltf::Image* image, int /*index*/, std::string* /*error*/,
                  std::string* /*warning*/, int /*width*/, int /*height*/,
-                 const unsigned char* bytes, int size, void* /*context*/) {
+                 const unsigned char* bytes, int size, void* bundle) {
     // Bytes from a buffer view come unchecked; gltfView fetches those later.
     if (image->bufferView == -1) {
+        // A picture from a file is copied here; the copy of a data address was paid for as the
+        // document was read.
+        if (!image->uri.empty()) {
+            static_cast<Bundle*>(bundle)->chargeMemory(size);
+        }
         image->image.assign(bytes, bytes + size);
     }
     return true;
 }
+
+/// Charges, as the document is read, for this copy of it and for all that the parser will make of
+/// it: a copy of its own, a record for each entry of a section and for each record within one,
+/// each text in the buffer that reads it, which grows to twice its length, and in two copies (its
+/// document's and its record's), and for each value one of its own, which it makes of those under
+/// `extras` and `extensions`. A data address it cuts out of its text, decodes to text, then to
+/// bytes, and copies once more.
+///
+/// A list that grows holds its old elements and room for twice as many at once, so an element
+/// may take three times its size.
+class DocumentCost {
+public:
+    explicit DocumentCost(Bundle& bundle) : bundle_(bundle) {}
+
+    nlohmann::json parse(std::string_view json) {
+        // Its texts, and the buffer that reads them and grows to twice the longest, cannot take
+        // more than three times the document.
+        bundle_.chargeMemory(3 * json.size());
+        return nlohmann::json::parse(
+            json, [this](int depth, nlohmann::json::parse_event_t event,
+                         const nlohmann::json& parsed) { return charge(depth, event, parsed); });
+    }
+
+private:
+    static constexpr std::size_t kValue =
+        3 * (2 * sizeof(nlohmann::json) + sizeof(tinygltf::Value));
+    /// Such as a primitive of a mesh, or a channel of an animation.
+    static constexpr std::size_t kInnerRecord =
+        3 * std::max({sizeof(tinygltf::Primitive), sizeof(tinygltf::AnimationChannel),
+                      sizeof(tinygltf::AnimationSampler), sizeof(tinygltf::Value)});
+
+    static std::size_t entryOf(std::string_view section) {
+        static const std::map<std::string_view, std::size_t> sizes{
+            {"accessors", sizeof(tinygltf::Accessor)},
+            {"animations", sizeof(tinygltf::Animation)},
+            {"buffers", sizeof(tinygltf::Buffer)},
+            {"bufferViews", sizeof(tinygltf::BufferView)},
+            {"cameras", sizeof(tinygltf::Camera)},
+            {"images", sizeof(tinygltf::Image)},
+            {"materials", sizeof(tinygltf::Material)},
+            {"meshes", sizeof(tinygltf::Mesh)},
+            {"nodes", sizeof(tinygltf::Node)},
+            {"samplers", sizeof(tinygltf::Sampler)},
+            {"scenes", sizeof(tinygltf::Scene)},
+            {"skins", sizeof(tinygltf::Skin)},
+            {"textures", sizeof(tinygltf::Texture)}};
+        const auto found = sizes.find(section);
+        return 3 * (found == sizes.end() ? sizeof(tinygltf::Material) : found->second);
+    }
+
+    /// The document is at depth 0, its sections at 1, and their entries at 2.
+    bool charge(int depth, nlohmann::json::parse_event_t event, const nlohmann::json& parsed) {
+        using Event = nlohmann::json::parse_event_t;
+        if (event == Event::object_end || event == Event::array_end) {
+            return true;
+        }
+        std::size_t bytes = kValue;
+        if (event == Event::object_start && depth > 1) {
+            bytes += depth == 2 ? entryOf(section_) : kInnerRecord;
+        } else if ((event == Event::key || event == Event::value) && parsed.is_string()) {
+            const std::string& text = parsed.get_ref<const std::string&>();
+            bytes += 4 * text.size();
+            if (text.starts_with("data:")) {
+                bytes += text.size() + 3 * (text.size() / 4 * 3 + 3);
+            }
+            if (event == Event::key && depth == 1) {
+                section_ = text;
+            }
+        }
+        bundle_.chargeMemory(bytes);
+        return true;
+    }
+
+    Bundle& bundle_;
+    std::string section_;
+};
 
 template <class Number>
 double scaledAt(std::string_view bytes, std::size_t offset, bool normalized) {
@@ -151,20 +234,23 @@ tinygltf::Model parseGltf(Bundle& bundle, const std::string& path, std::string_v
     if (isNestedTooDeeply(json)) {
         throw SceneError("the file is nested too deeply");
     }
-    const nlohmann::json document = nlohmann::json::parse(json);
-    checkGltfStructure(document);
-    // Every buffer gets a copy of its own, even if all are the same bytes of the file.
-    for (const auto& buffer : document.value("buffers", nlohmann::json::array())) {
-        const nlohmann::json length = buffer.value("byteLength", nlohmann::json());
-        if (!length.is_number_unsigned()) {
-            throw SceneError("a buffer's length is not a whole number");
+    {
+        // Gone before the parser makes its own.
+        const nlohmann::json document = DocumentCost(bundle).parse(json);
+        checkGltfStructure(document);
+        // Every buffer gets a copy of its own, even if all are the same bytes of the file.
+        for (const auto& buffer : document.value("buffers", nlohmann::json::array())) {
+            const nlohmann::json length = buffer.value("byteLength", nlohmann::json());
+            if (!length.is_number_unsigned()) {
+                throw SceneError("a buffer's length is not a whole number");
+            }
+            bundle.chargeMemory(length.get<std::size_t>());
         }
-        bundle.chargeMemory(length.get<std::size_t>());
     }
 
     LinkedFiles linked{bundle, std::filesystem::path(path).parent_path()};
     tinygltf::TinyGLTF parser;
-    parser.SetImageLoader(keepEncoded, nullptr);
+    parser.SetImageLoader(keepEncoded, &bundle);
     parser.SetFsCallbacks({.FileExists = [](const std::string&, void*) { return true; },
                            .ExpandFilePath = [](const std::string& link, void*) { return link; },
                            .ReadWholeFile = LinkedFiles::read,
@@ -216,7 +302,7 @@ std::vector<double> gltfNumbers(Bundle& bundle, const tinygltf::Model& gltf, int
     }
     // Charged before it is allocated: without a view, nothing else bounds the count.
     constexpr std::size_t kLargest = std::numeric_limits<std::size_t>::max();
-    const std::size_t elementBytes = width * sizeof(float);
+    const std::size_t elementBytes = width * sizeof(double);
     bundle.chargeMemory(layout.count > kLargest / elementBytes ? kLargest
                                                                : layout.count * elementBytes);
 

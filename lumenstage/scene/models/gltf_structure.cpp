@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -77,6 +78,8 @@ private:
     std::string path_;
 };
 
+constexpr std::int64_t kLargestInt = std::numeric_limits<int>::max();
+
 class Structure {
 public:
     explicit Structure(const nlohmann::json& document) : root_(document, "") {
@@ -122,15 +125,7 @@ public:
             }
         }
         for (const Place& accessor : accessors_) {
-            index(accessor.find("bufferView"), bufferViews_.size(), "buffer view");
-            if (const auto sparse = accessor.find("sparse")) {
-                sparse->expectRecord();
-                for (const char* part : {"indices", "values"}) {
-                    const Place views = (*sparse)[part];
-                    views.expectRecord();
-                    index(views["bufferView"], bufferViews_.size(), "buffer view");
-                }
-            }
+            checkAccessor(accessor);
         }
         for (const Place& view : bufferViews_) {
             index(view["buffer"], buffers_.size(), "buffer");
@@ -167,13 +162,45 @@ private:
         }
         index(primitive.find("indices"), accessors_.size(), "accessor");
         index(primitive.find("material"), materials_.size(), "material");
-        if (const auto mode = primitive.find("mode")) {
-            constexpr int kLastMode = 6;
-            const nlohmann::json& value = mode->value();
-            if (!value.is_number_integer() || value.get<std::int64_t>() < 0 ||
-                value.get<std::int64_t>() > kLastMode) {
-                mode->fail("expected a whole number from 0 to 6");
+        constexpr int kLastMode = 6;
+        wholeNumber(primitive.find("mode"), 0, kLastMode);
+        // The parser finds indices only in a buffer view, and says so without the place.
+        if (const auto indices = primitive.find("indices");
+            indices && !accessors_[indices->value().get<std::size_t>()].find("bufferView")) {
+            indices->fail("accessor " + indices->value().dump() + " has no buffer view");
+        }
+    }
+
+    void checkAccessor(const Place& accessor) const {
+        index(accessor.find("bufferView"), bufferViews_.size(), "buffer view");
+        // The parser keeps the sparse part's numbers in an int, and would read a larger one as
+        // another number.
+        if (const auto sparse = accessor.find("sparse")) {
+            sparse->expectRecord();
+            wholeNumber((*sparse)["count"], 1, kLargestInt);
+            for (const char* part : {"indices", "values"}) {
+                const Place views = (*sparse)[part];
+                views.expectRecord();
+                index(views["bufferView"], bufferViews_.size(), "buffer view");
+                wholeNumber(views.find("byteOffset"), 0, kLargestInt);
+                wholeNumber(views.find("componentType"), 0, kLargestInt);
             }
+        }
+    }
+
+    static void wholeNumber(const std::optional<Place>& place, std::int64_t least,
+                            std::int64_t most) {
+        if (!place) {
+            return;
+        }
+        const nlohmann::json& value = place->value();
+        const bool fits = value.is_number_integer() &&
+                          !(value.is_number_unsigned() &&
+                            value.get<std::uint64_t>() > static_cast<std::uint64_t>(most)) &&
+                          value.get<std::int64_t>() >= least && value.get<std::int64_t>() <= most;
+        if (!fits) {
+            place->fail("expected a whole number from " + std::to_string(least) + " to " +
+                        std::to_string(most));
         }
     }
 

@@ -58,6 +58,16 @@ void readPose(const tinygltf::Node& source, Model::Node& node) {
     }
 }
 
+/// What a mesh of this data goes on to take: the normals and texture points that it makes for
+/// itself, and the copy of it all that drawing keeps.
+std::size_t costToFinish(const MeshData& data) {
+    const std::size_t vertices = data.vertices.size();
+    const std::size_t whole =
+        vertices * (2 * sizeof(Vec3) + sizeof(Vec2)) + data.triangles.size() * sizeof(int);
+    return whole + (data.normals.empty() ? vertices * sizeof(Vec3) : 0) +
+           (data.uvs.empty() ? vertices * sizeof(Vec2) : 0);
+}
+
 class Converter {
 public:
     Converter(Bundle& bundle, const tinygltf::Model& gltf) : bundle_(bundle), gltf_(gltf) {}
@@ -123,15 +133,20 @@ private:
                       .uvs = attribute(primitive, "TEXCOORD_0", Vec2(1))};
         std::vector<int> corners;
         if (primitive.indices < 0) {
+            bundle_.chargeMemory(data.vertices.size() * sizeof(int));
             corners.resize(data.vertices.size());
             std::iota(corners.begin(), corners.end(), 0);
         } else {
             constexpr double kLargest = std::numeric_limits<int>::max();
-            for (const double index : numbers(primitive.indices, 1)) {
+            const std::vector<double> indices = numbers(primitive.indices, 1);
+            bundle_.chargeMemory(indices.size() * sizeof(int));
+            corners.reserve(indices.size());
+            for (const double index : indices) {
                 corners.push_back(index >= 0 ? static_cast<int>(std::min(index, kLargest)) : -1);
             }
         }
         data.triangles = triangles(primitive.mode, std::move(corners));
+        bundle_.chargeMemory(costToFinish(data));
         auto converted = std::make_shared<Mesh>(std::move(data));
         if (!model_->firstMesh) {
             model_->firstMesh = converted;
@@ -148,6 +163,7 @@ private:
         }
         constexpr int kWidth = Vector::length();
         const std::vector<double> flat = numbers(found->second, kWidth);
+        bundle_.chargeMemory(flat.size() / kWidth * sizeof(Vector));
         std::vector<Vector> vectors(flat.size() / kWidth, factor);
         for (std::size_t index = 0; index < flat.size(); ++index) {
             vectors[index / kWidth][static_cast<int>(index % kWidth)] *=

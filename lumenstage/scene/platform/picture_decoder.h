@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string_view>
 #include <vector>
@@ -20,6 +21,10 @@ public:
     /// Reads a PNG or JPEG file. Throws std::runtime_error for anything else, and for a picture
     /// that is broken or too large to draw. May be called from any thread.
     virtual Bitmap decode(std::string_view file) const = 0;
+    /// The size of the pixels that decode() would give, from the file's header alone, so that
+    /// they can be paid for before they are made. Throws as decode() does for what it refuses
+    /// before reading the pixels.
+    virtual std::size_t decodedSize(std::string_view file) const = 0;
 };
 
 }  // namespace lumenstage

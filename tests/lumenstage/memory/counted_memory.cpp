@@ -9,6 +9,13 @@
 namespace {
 
 thread_local std::size_t allocations = 0;
+std::atomic<std::ptrdiff_t> peak = 0;
+
+void raisePeak(std::ptrdiff_t inUse) {
+    std::ptrdiff_t known = peak.load();
+    while (inUse > known && !peak.compare_exchange_weak(known, inUse)) {
+    }
+}
 
 }  // namespace
 
@@ -21,6 +28,7 @@ std::size_t lumenstage::allocationsMade() {
 extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
 extern "C" void __sanitizer_malloc_hook(const volatile void* /*block*/, std::size_t /*size*/) {
     ++allocations;
+    raisePeak(static_cast<std::ptrdiff_t>(__sanitizer_get_current_allocated_bytes()));
 }
 
 std::ptrdiff_t lumenstage::bytesInUse() {
@@ -29,19 +37,19 @@ std::ptrdiff_t lumenstage::bytesInUse() {
 #else
 namespace {
 
-std::atomic<std::size_t> bytes = 0;
+std::atomic<std::ptrdiff_t> bytes = 0;
 
 }  // namespace
 
 void* operator new(std::size_t size) {
     ++allocations;
     void* block = std::malloc(size + (size == 0));
-    bytes += malloc_usable_size(block);
+    raisePeak(bytes += static_cast<std::ptrdiff_t>(malloc_usable_size(block)));
     return block ? block : throw std::bad_alloc();
 }
 
 void operator delete(void* block) noexcept {
-    bytes -= malloc_usable_size(block);
+    bytes -= static_cast<std::ptrdiff_t>(malloc_usable_size(block));
     std::free(block);
 }
 
@@ -50,6 +58,14 @@ void operator delete(void* block, std::size_t /*size*/) noexcept {
 }
 
 std::ptrdiff_t lumenstage::bytesInUse() {
-    return static_cast<std::ptrdiff_t>(bytes.load());
+    return bytes.load();
 }
 #endif
+
+std::ptrdiff_t lumenstage::peakBytesInUse() {
+    return peak.load();
+}
+
+void lumenstage::forgetPeak() {
+    peak = bytesInUse();
+}

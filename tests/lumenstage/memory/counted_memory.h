@@ -9,5 +9,8 @@ namespace lumenstage {
 std::size_t allocationsMade();
 /// The size of all blocks, of any thread, that have not been given back.
 std::ptrdiff_t bytesInUse();
+/// The most that bytesInUse() has been since the last call of forgetPeak().
+std::ptrdiff_t peakBytesInUse();
+void forgetPeak();
 
 }  // namespace lumenstage

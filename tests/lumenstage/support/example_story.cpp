@@ -23,7 +23,7 @@ std::string packExampleStory(const std::map<std::string, std::string>& soundSeco
             files[name] = FakePictureDecoder::file(8, 8);
         }
     }
-    return zipOf(files);
+    return zipOf({files.begin(), files.end()});
 }
 
 }  // namespace lumenstage

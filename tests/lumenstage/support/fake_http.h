@@ -81,16 +81,25 @@ public:
     }
 
     Bitmap decode(std::string_view file) const override {
-        if (!file.starts_with(kMark) || file.size() != kMark.size() + 2) {
-            throw std::runtime_error("Not a picture");
-        }
-        const int width = static_cast<std::uint8_t>(file[kMark.size()]);
-        const int height = static_cast<std::uint8_t>(file.back());
+        const auto [width, height] = sizeOf(file);
         return {width, height, std::vector<std::uint8_t>(4UL * width * height, 255)};
+    }
+
+    std::size_t decodedSize(std::string_view file) const override {
+        const auto [width, height] = sizeOf(file);
+        return 4UL * width * height;
     }
 
 private:
     static constexpr std::string_view kMark = "picture";
+
+    static std::pair<int, int> sizeOf(std::string_view file) {
+        if (!file.starts_with(kMark) || file.size() != kMark.size() + 2) {
+            throw std::runtime_error("Not a picture");
+        }
+        return {static_cast<std::uint8_t>(file[kMark.size()]),
+                static_cast<std::uint8_t>(file.back())};
+    }
 };
 
 }  // namespace lumenstage

@@ -4,7 +4,8 @@
 
 namespace lumenstage {
 
-std::string zipOf(const std::map<std::string, std::string>& files, std::uint32_t claimedSize) {
+std::string zipOf(const std::vector<std::pair<std::string, std::string>>& files,
+                  std::uint32_t claimedSize) {
     using U16 = std::uint16_t;
     using U32 = std::uint32_t;
     std::string entries;
@@ -30,7 +31,7 @@ std::string zipOf(const std::map<std::string, std::string>& files, std::uint32_t
 
 std::string bundleOf(const std::string& templates, std::map<std::string, std::string> files) {
     files["bundle.json"] = R"({"format": 1, "templates": [)" + templates + "]}";
-    return zipOf(files);
+    return zipOf({files.begin(), files.end()});
 }
 
 }  // namespace lumenstage

@@ -3,11 +3,15 @@
 #include <cstdint>
 #include <map>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace lumenstage {
 
-/// A ZIP of these files, stored uncompressed. A `claimedSize` replaces every file's true size.
-std::string zipOf(const std::map<std::string, std::string>& files, std::uint32_t claimedSize = 0);
+/// A ZIP of these files in this order, stored uncompressed. A path may come twice. A `claimedSize`
+/// replaces every file's true size.
+std::string zipOf(const std::vector<std::pair<std::string, std::string>>& files,
+                  std::uint32_t claimedSize = 0);
 
 /// A bundle whose `templates` are these objects, given without the list's brackets.
 std::string bundleOf(const std::string& templates, std::map<std::string, std::string> files = {});

@@ -18,15 +18,24 @@ std::string picture(int width, int height, const char* format) {
     return buffer.data().toStdString();
 }
 
-TEST(ImageDecoder, GivesStraightRgbaFromTheTopDown) {
+TEST(ImageDecoder, GivesStraightRgbaFromTheTopDownOfTheSizeThatTheHeaderTells) {
     EXPECT_THAT(ImageDecoder().decode(picture(1, 2, "png")).pixels,
                 testing::ElementsAre(0, 0, 255, 128, 255, 0, 0, 255));
+    for (const char* format : {"png", "jpeg"}) {
+        const std::string file = picture(5, 3, format);
+        EXPECT_EQ(ImageDecoder().decodedSize(file), 60) << format;
+        EXPECT_EQ(ImageDecoder().decode(file).pixels.size(), 60) << format;
+    }
 }
 
 TEST(ImageDecoder, RefusesBrokenHugeAndForeignPictures) {
     for (const std::string& file : {picture(8, 8, "png").substr(0, 60), picture(4097, 1, "png"),
                                     picture(8, 8, "bmp"), std::string()}) {
         EXPECT_THROW(ImageDecoder().decode(file), std::runtime_error);
+    }
+    // Its header alone does not show that the first is cut short.
+    for (const std::string& file : {picture(4097, 1, "png"), picture(8, 8, "bmp"), std::string()}) {
+        EXPECT_THROW(ImageDecoder().decodedSize(file), std::runtime_error);
     }
 }
 

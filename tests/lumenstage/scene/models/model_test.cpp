@@ -219,6 +219,28 @@ TEST_F(ModelTest, SparseAccessorsThatDoNotFitAreRefusedWithTheirPlace) {
                             R"("count": 4611686018427387904)"),
                    buffer),
          "the bundle's pictures, models and animators are too large"},
+        {withShape(
+             replaced(sparseTriangle(withView, "5123"), R"("count": 2)", R"("count": 4294967298)"),
+             buffer),
+         "accessors/0/sparse/count: expected a whole number from 1 to 2147483647"},
+        {withShape(replaced(sparseTriangle(withView, "5123"), R"("bufferView": 1, )",
+                            R"("bufferView": 1, "byteOffset": 4294967296, )"),
+                   buffer),
+         "accessors/0/sparse/indices/byteOffset: expected a whole number from 0 to 2147483647"},
+        {withShape(replaced(sparseTriangle(withView, "5123"), R"({"bufferView": 2})",
+                            R"({"bufferView": 2, "byteOffset": 4294967296})"),
+                   buffer),
+         "accessors/0/sparse/values/byteOffset: expected a whole number from 0 to 2147483647"},
+        {withShape(sparseTriangle(withView, "4294972419"), buffer),
+         "accessors/0/sparse/indices/componentType: expected a whole number from 0 to "
+         "2147483647"},
+        {withShape(
+             replaced(replaced(sparseTriangle(withView, "5123"), R"({"POSITION": 0})",
+                               R"({"POSITION": 1}, "indices": 0)"),
+                      R"("accessors": [)",
+                      R"("accessors": [{"componentType": 5125, "count": 3, "type": "SCALAR"}, )"),
+             buffer),
+         "meshes/0/primitives/0/indices: accessor 0 has no buffer view"},
     };
     for (const auto& [zip, refusal] : cases) {
         EXPECT_THAT(refusalOf(zip), HasSubstr("0(Shape)/model: models/shape.gltf: " + refusal));
