@@ -1,6 +1,7 @@
 #include "lumenstage/device/runtime.h"
 
 #include <chrono>
+#include <string>
 #include <utility>
 
 #include <QFile>
@@ -14,6 +15,14 @@ namespace {
 
 constexpr std::chrono::milliseconds kFrameInterval{16};
 
+std::string listed(const std::vector<std::string>& names) {
+    std::string list;
+    for (const std::string& name : names) {
+        list += (list.empty() ? "" : ", ") + name;
+    }
+    return list;
+}
+
 }  // namespace
 
 Runtime::Runtime(QQuickItem& item, const Settings& settings, const lumenstage_host& host)
@@ -23,6 +32,9 @@ Runtime::Runtime(QQuickItem& item, const Settings& settings, const lumenstage_ho
       scene_(platform_.services, runtimeRegistry()),
       painters_(makePainters(stage_)),
       waitingWork_{[this] { loadStartupScene(); }} {
+    if (!settings.unknownKeys.empty()) {
+        platform_.host.warning("Ignoring unknown settings: " + listed(settings.unknownKeys));
+    }
     clock_.start();
     frameTimer_.setTimerType(Qt::PreciseTimer);
     frameTimer_.callOnTimeout([this] {
