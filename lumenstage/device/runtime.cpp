@@ -1,6 +1,7 @@
 #include "lumenstage/device/runtime.h"
 
 #include <chrono>
+#include <stdexcept>
 #include <string>
 #include <utility>
 
@@ -14,6 +15,8 @@ namespace lumenstage {
 namespace {
 
 constexpr std::chrono::milliseconds kFrameInterval{16};
+/// The item's property that marks it as holding a running runtime.
+constexpr char kClaimed[] = "lumenstageRuntimeRuns";
 
 std::string listed(const std::vector<std::string>& names) {
     std::string list;
@@ -25,8 +28,23 @@ std::string listed(const std::vector<std::string>& names) {
 
 }  // namespace
 
+Runtime::ItemClaim::ItemClaim(QQuickItem& item) : item_(&item) {
+    if (item.property(kClaimed).toBool()) {
+        throw std::invalid_argument(
+            "A runtime is running in this item already; stop it before starting another");
+    }
+    item.setProperty(kClaimed, true);
+}
+
+void Runtime::ItemClaim::release() {
+    if (QQuickItem* item = std::exchange(item_, nullptr)) {
+        item->setProperty(kClaimed, QVariant());
+    }
+}
+
 Runtime::Runtime(QQuickItem& item, const Settings& settings, const lumenstage_host& host)
-    : platform_(host, settings),
+    : claim_(item),
+      platform_(host, settings),
       stage_(item),
       touchSurface_(stage_.view(), platform_.input),
       scene_(platform_.services, runtimeRegistry()),
@@ -47,6 +65,7 @@ Runtime::Runtime(QQuickItem& item, const Settings& settings, const lumenstage_ho
 
 void Runtime::stop() {
     stopped_ = true;
+    claim_.release();
     platform_.host.sever();
     stage_.setCameraImage(nullptr);
     waitingWork_.clear();

@@ -72,6 +72,20 @@ TEST_F(EmbeddingTest, RefusesBadInputWithALogLine) {
     }
 }
 
+TEST_F(EmbeddingTest, RefusesASecondRuntimeInAnItemThatHoldsOneUntilThatStops) {
+    start();
+    lumenstage_runtime* second = lumenstage_start(item.get(), "{}", &callbacks);
+    EXPECT_FALSE(second);
+    lumenstage_stop(second);
+    waitForReport("error", "A runtime is running in this item already");
+    waitForReport("analytics", "StartBundleDownload");
+
+    lumenstage_stop(std::exchange(runtime, nullptr));
+    reports.clear();
+    start();
+    waitForReport("analytics", "Framework Version");
+}
+
 TEST_F(EmbeddingTest, NamesTheSettingsThatNeitherLibraryReadsInOneWarning) {
     QJsonObject settings = QJsonDocument::fromJson(server.settingsJson()).object();
     start(settings);
