@@ -1,5 +1,7 @@
 #include "puzzlehall/settings.h"
 
+#include <algorithm>
+
 #include "toolkit/io/http.h"
 
 namespace puzzlehall {
@@ -17,6 +19,31 @@ constexpr std::pair<const char*, QUrl Settings::*> kAddresses[] = {
     {"accountDeletionForm", &Settings::accountDeletionForm},
     {"consentScript", &Settings::consentScript},
 };
+
+/// The keys that the AR runtime reads. The libraries share no code, so a key added there is added
+/// here too; until then a settings file for both draws a warning, and nothing more.
+constexpr const char* kArRuntimeKeys[] = {
+    "cdn", "platform", "applicationId", "applicationVersion", "dataDir", "packagedFiles", "cameras",
+};
+
+bool isKnown(const QString& key) {
+    const auto named = [&](const char* name) { return key == QLatin1String(name); };
+    return key == "partnerGames" || std::ranges::any_of(kArRuntimeKeys, named) ||
+           std::ranges::any_of(kAddresses,
+                               [&](const auto& address) { return named(address.first); });
+}
+
+void warnOfUnknownKeys(const ValueMap& json) {
+    QStringList unknown;
+    for (const ValueMap::Entry& entry : json) {
+        if (!isKnown(entry.first)) {
+            unknown << entry.first;
+        }
+    }
+    if (!unknown.isEmpty()) {
+        qWarning("puzzlehall ignores unknown settings: %s", qUtf8Printable(unknown.join(", ")));
+    }
+}
 
 QUrl readAddress(const char* key, const Value& value) {
     QUrl address(value.isText() ? value.asText() : QString(), QUrl::StrictMode);
@@ -44,6 +71,7 @@ QList<PartnerGame> readPartnerGames(const Value& list) {
 }  // namespace
 
 Settings Settings::fromJson(const ValueMap& json) {
+    warnOfUnknownKeys(json);
     Settings settings;
     for (const auto& [key, member] : kAddresses) {
         if (!json[key].isNull()) {

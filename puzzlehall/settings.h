@@ -27,8 +27,10 @@ struct Settings {
     QUrl consentScript{"https://privacy.pellridge.example/consent.js"};
     QList<PartnerGame> partnerGames;
 
-    /// A missing key keeps its default. Throws `FormatError`, naming the key, for a value of the
-    /// wrong type and for an address that is neither https nor on loopback.
+    /// A missing key keeps its default. Names in one warning the keys that neither this module
+    /// nor the AR runtime reads, since one settings file may serve both, and ignores them. Throws
+    /// `FormatError`, naming the key, for a value of the wrong type and for an address that is
+    /// neither https nor on loopback.
     static Settings fromJson(const ValueMap& json);
 };
 

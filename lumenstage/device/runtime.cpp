@@ -1,6 +1,8 @@
 #include "lumenstage/device/runtime.h"
 
 #include <chrono>
+#include <stdexcept>
+#include <string>
 #include <utility>
 
 #include <QFile>
@@ -13,16 +15,44 @@ namespace lumenstage {
 namespace {
 
 constexpr std::chrono::milliseconds kFrameInterval{16};
+/// The item's property that marks it as holding a running runtime.
+constexpr char kClaimed[] = "lumenstageRuntimeRuns";
+
+std::string listed(const std::vector<std::string>& names) {
+    std::string list;
+    for (const std::string& name : names) {
+        list += (list.empty() ? "" : ", ") + name;
+    }
+    return list;
+}
 
 }  // namespace
 
+Runtime::ItemClaim::ItemClaim(QQuickItem& item) : item_(&item) {
+    if (item.property(kClaimed).toBool()) {
+        throw std::invalid_argument(
+            "A runtime is running in this item already; stop it before starting another");
+    }
+    item.setProperty(kClaimed, true);
+}
+
+void Runtime::ItemClaim::release() {
+    if (QQuickItem* item = std::exchange(item_, nullptr)) {
+        item->setProperty(kClaimed, QVariant());
+    }
+}
+
 Runtime::Runtime(QQuickItem& item, const Settings& settings, const lumenstage_host& host)
-    : platform_(host, settings),
+    : claim_(item),
+      platform_(host, settings),
       stage_(item),
       touchSurface_(stage_.view(), platform_.input),
       scene_(platform_.services, runtimeRegistry()),
       painters_(makePainters(stage_)),
       waitingWork_{[this] { loadStartupScene(); }} {
+    if (!settings.unknownKeys.empty()) {
+        platform_.host.warning("Ignoring unknown settings: " + listed(settings.unknownKeys));
+    }
     clock_.start();
     frameTimer_.setTimerType(Qt::PreciseTimer);
     frameTimer_.callOnTimeout([this] {
@@ -35,6 +65,7 @@ Runtime::Runtime(QQuickItem& item, const Settings& settings, const lumenstage_ho
 
 void Runtime::stop() {
     stopped_ = true;
+    claim_.release();
     platform_.host.sever();
     stage_.setCameraImage(nullptr);
     waitingWork_.clear();

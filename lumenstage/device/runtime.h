@@ -6,6 +6,7 @@
 #include <vector>
 
 #include <QElapsedTimer>
+#include <QPointer>
 #include <QTimer>
 
 #include "lumenstage/device/device_platform.h"
@@ -23,8 +24,8 @@ namespace lumenstage {
 /// lives until that piece is over.
 class Runtime {
 public:
-    /// The start-up scene is the first piece of work. Throws std::runtime_error if QML does not
-    /// load.
+    /// The start-up scene is the first piece of work. Throws std::invalid_argument if another
+    /// runtime runs in `item`, and std::runtime_error if QML does not load.
     Runtime(QQuickItem& item, const Settings& settings, const lumenstage_host& host);
 
     /// Cuts the host off, and deletes the runtime at once or as soon as that is safe.
@@ -38,6 +39,21 @@ public:
     TouchSurface& touchSurface() { return touchSurface_; }
 
 private:
+    /// Marks the item as holding a running runtime, until release() or the end.
+    class ItemClaim {
+    public:
+        /// Throws std::invalid_argument if the item holds one already.
+        explicit ItemClaim(QQuickItem& item);
+        ~ItemClaim() { release(); }
+        ItemClaim(const ItemClaim&) = delete;
+        ItemClaim& operator=(const ItemClaim&) = delete;
+
+        void release();
+
+    private:
+        QPointer<QQuickItem> item_;
+    };
+
     /// Runs `work` now, or after the work that is running. Its failure is logged.
     void perform(std::function<void()> work);
     void loadStartupScene();
@@ -45,6 +61,7 @@ private:
     void measureScreen();
     double takeElapsedSeconds();
 
+    ItemClaim claim_;
     DevicePlatform platform_;
     Stage stage_;
     TouchSurface touchSurface_;

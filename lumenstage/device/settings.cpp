@@ -1,5 +1,6 @@
 #include "lumenstage/device/settings.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include <QCoreApplication>
@@ -13,6 +14,18 @@
 
 namespace lumenstage {
 namespace {
+
+/// The keys read below.
+constexpr std::string_view kKeys[] = {
+    "cdn", "platform", "applicationId", "applicationVersion", "dataDir", "packagedFiles", "cameras",
+};
+
+/// The keys that the games module reads. The libraries share no code, so a key added there is
+/// added here too; until then a settings file for both draws a warning, and nothing more.
+constexpr std::string_view kGamesModuleKeys[] = {
+    "contentApi", "contentApiStaging", "puzzlesSite",         "gamesSite",     "accountSite",
+    "legalSite",  "feedbackForm",      "accountDeletionForm", "consentScript", "partnerGames",
+};
 
 [[noreturn]] void refuse(const std::string& key, const std::string& expected) {
     throw std::invalid_argument("The setting \"" + key + "\" must be " + expected);
@@ -61,6 +74,18 @@ std::vector<std::string> cameraNames(const QJsonObject& settings) {
     return names;
 }
 
+std::vector<std::string> unknownKeys(const QJsonObject& settings) {
+    std::vector<std::string> unknown;
+    for (const QString& key : settings.keys()) {
+        const std::string name = key.toStdString();
+        if (std::ranges::find(kKeys, name) == std::end(kKeys) &&
+            std::ranges::find(kGamesModuleKeys, name) == std::end(kGamesModuleKeys)) {
+            unknown.push_back(name);
+        }
+    }
+    return unknown;
+}
+
 }  // namespace
 
 Settings readSettings(std::string_view json) {
@@ -87,6 +112,7 @@ Settings readSettings(std::string_view json) {
             read("dataDir", QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)) +
             "/lumenstage",
         .cameraNames = cameraNames(settings),
+        .unknownKeys = unknownKeys(settings),
     };
 }
 

@@ -87,11 +87,13 @@ typedef struct lumenstage_host {
 } lumenstage_host;
 
 /* Starts the runtime in `item`, a QQuickItem* that it fills. `host` is copied. Returns null, after
- * logging why, if the settings are bad. Of the callbacks only `log` runs before this returns. */
+ * logging why, if the settings are bad or a runtime runs in `item` already. Of the callbacks only
+ * `log` runs before this returns. */
 LUMENSTAGE_API lumenstage_runtime* lumenstage_start(void* item, const char* settings_json,
                                                     const lumenstage_host* host);
 /* Ends the runtime and gives the camera's item back. No callback comes from here on, so the host
- * ends its AR session and its streams by itself. */
+ * ends its AR session and its streams by itself. The runtime is gone when this returns: never pass
+ * it again, not even to lumenstage_stop. */
 LUMENSTAGE_API void lumenstage_stop(lumenstage_runtime* runtime);
 
 /* Says that the app has gone to the background, or has come back. */

@@ -58,7 +58,8 @@ typedef struct puzzlehall_host {
 } puzzlehall_host;
 
 /* Starts the games module at a route name (NULL for "/"). One runs at a time. No callback comes
- * before this returns. Gives NULL, and logs why, when `host` or its settings cannot be used. */
+ * before this returns. Gives NULL, and says why in a Qt warning, when `host` or its settings
+ * cannot be used. */
 PUZZLEHALL_API puzzlehall_module* puzzlehall_main(const puzzlehall_host* host, const char* route);
 
 /* Shows the topic logo bar alone. It needs only `item`, `platform` and `on_call`, and may run
@@ -81,7 +82,7 @@ PUZZLEHALL_API void puzzlehall_call(puzzlehall_module* module, const char* chann
 /* Removes the module from the item, releases its views, finishes the writes it has started and
  * frees it. From its start the host hears of nothing but `release_view`, and the calls still open,
  * either way, are dropped. `module` is gone when it returns. Never call this from inside one of the
- * module's callbacks.
+ * module's callbacks, a reply included.
  *
  * To keep the letters typed since the last save, first call "lifecycle" with "paused" on the
  * system channel and answer the "gameState" question that a started play asks before its reply. */

@@ -1,9 +1,12 @@
 #include <lumenstage.h>
 
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QQuickItem>
 #include <QQuickWindow>
 
 #include "tests/lumenstage/end_to_end/stage_test.h"
+#include "tests/support/printers.h"
 
 namespace stage_host {
 namespace {
@@ -25,8 +28,10 @@ protected:
     }
     ~EmbeddingTest() override { lumenstage_stop(runtime); }
 
-    void start() {
-        runtime = lumenstage_start(item.get(), server.settingsJson().constData(), &callbacks);
+    void start() { start(QJsonDocument::fromJson(server.settingsJson()).object()); }
+    void start(const QJsonObject& settings) {
+        runtime =
+            lumenstage_start(item.get(), QJsonDocument(settings).toJson().constData(), &callbacks);
         ASSERT_TRUE(runtime);
     }
 
@@ -65,6 +70,34 @@ TEST_F(EmbeddingTest, RefusesBadInputWithALogLine) {
     for (const char* error : {"\"cdn\" must be", "needs an item", "frame is missing", "Nobody"}) {
         waitForReport("error", error);
     }
+}
+
+TEST_F(EmbeddingTest, RefusesASecondRuntimeInAnItemThatHoldsOneUntilThatStops) {
+    start();
+    lumenstage_runtime* second = lumenstage_start(item.get(), "{}", &callbacks);
+    EXPECT_FALSE(second);
+    lumenstage_stop(second);
+    waitForReport("error", "A runtime is running in this item already");
+    waitForReport("analytics", "StartBundleDownload");
+
+    lumenstage_stop(std::exchange(runtime, nullptr));
+    reports.clear();
+    start();
+    waitForReport("analytics", "Framework Version");
+}
+
+TEST_F(EmbeddingTest, NamesTheSettingsThatNeitherLibraryReadsInOneWarning) {
+    QJsonObject settings = QJsonDocument::fromJson(server.settingsJson()).object();
+    start(settings);
+    EXPECT_EQ(reports.filter("unknown"), QStringList());
+    lumenstage_stop(std::exchange(runtime, nullptr));
+
+    settings["contentAPI"] = "http://127.0.0.1:1";
+    settings["colour"] = 1;
+    reports.clear();
+    start(settings);
+    EXPECT_EQ(reports.filter("unknown"),
+              QStringList("log: Ignoring unknown settings: colour, contentAPI"));
 }
 
 TEST_F(EmbeddingTest, TakesTheFirstExperienceWhenTheReadyCallFailsAndHearsTheHost) {

@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include <QtGlobal>
+
 #include "tests/support/printers.h"
 
 namespace puzzlehall {
@@ -26,6 +28,36 @@ TEST(Settings, NameTheKeyThatCannotBeUsed) {
         EXPECT_THAT(
             [&] { Settings::fromJson({fault}); },
             testing::ThrowsMessage<FormatError>(testing::HasSubstr(fault.first.toStdString())));
+    }
+}
+
+QStringList warnings;
+
+void keepWarning(QtMsgType type, const QMessageLogContext&, const QString& message) {
+    if (type == QtWarningMsg) {
+        warnings << message;
+    }
+}
+
+TEST(Settings, NameInOneWarningTheKeysThatNeitherLibraryReads) {
+    const struct {
+        ValueMap json;
+        QStringList expected;
+    } cases[] = {
+        {{{"contentApi", "http://127.0.0.1:8080"}, {"partnerGames", ValueList{}}}, {}},
+        // What the runtime of experiences reads, from a settings file that serves both.
+        {{{"cdn", "http://127.0.0.1:8080"}, {"platform", "ios"}, {"dataDir", "/data"}}, {}},
+        {{{"contentAPI", "http://127.0.0.1:8080"}, {"colour", 1}, {"cdn", "http://127.0.0.1"}},
+         {"puzzlehall ignores unknown settings: contentAPI, colour"}},
+    };
+    for (const auto& [json, expected] : cases) {
+        warnings.clear();
+        const QtMessageHandler previous = qInstallMessageHandler(keepWarning);
+        const Settings settings = Settings::fromJson(json);
+        qInstallMessageHandler(previous);
+        EXPECT_EQ(warnings, expected);
+        EXPECT_EQ(settings.contentApi.host(),
+                  json.contains("contentApi") ? "127.0.0.1" : "content-api.pellridge.example");
     }
 }
 
