@@ -1,4 +1,5 @@
-// What the frame loop adds to the components' own work, and how spawning grows with a template.
+// What the frame loop adds to the components' own work, how spawning grows with a template, and how
+// reading a model grows with its entries.
 
 #include <algorithm>
 #include <chrono>
@@ -139,10 +140,42 @@ double spawnGrowth() {
     return ratioOf(31, spawnOf(0), spawnOf(1));
 }
 
+/// Seconds to read a bundle whose one model has that many nodes under its scene's one.
+double secondsForNodes(int count) {
+    FakePlatform platform;
+    Scene scene(platform.services, runtimeRegistry());
+    std::string nodes = R"({"children": [)";
+    for (int index = 1; index <= count; ++index) {
+        nodes += std::to_string(index) + (index == count ? "]}" : ",");
+    }
+    for (int index = 1; index <= count; ++index) {
+        nodes += R"(, {"name": "Part )" + std::to_string(index) + R"("})";
+    }
+    const BundleFiles files{
+        {Bundle::kDescription,
+         std::make_shared<std::string>(
+             R"({"format": 1, "templates": [{"name": "Crowd", "model": "crowd.gltf"}]})")},
+        {"crowd.gltf",
+         std::make_shared<std::string>(
+             R"({"asset": {"version": "2.0"}, "scenes": [{"nodes": [0]}], "nodes": [)" + nodes +
+             "]}")}};
+    const auto bundle = std::make_shared<Bundle>(scene, files);
+    return secondsOf([&] { bundle->loadTemplate(0); });
+}
+
+/// A model of many entries against one of a tenth as many, per entry: about 1 when each costs the
+/// same however many there are.
+double modelGrowth() {
+    constexpr int kFew = 2'000;
+    return ratioOf(
+        5, [] { return secondsForNodes(10 * kFew); }, [] { return 10 * secondsForNodes(kFew); });
+}
+
 }  // namespace
 }  // namespace lumenstage
 
 int main() {
     std::printf("scene_frame %.2f 2\n", lumenstage::sceneFrame());
     std::printf("spawn_growth %.2f 12\n", lumenstage::spawnGrowth());
+    std::printf("model_growth %.2f 2\n", lumenstage::modelGrowth());
 }

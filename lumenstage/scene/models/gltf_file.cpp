@@ -84,6 +84,10 @@ bool keepEncoded(tinygltf::Image* image, int /*index*/, std::string* /*error*/,
 ///
 /// A list that grows holds its old elements and room for twice as many at once, so an element
 /// may take three times its size.
+///
+/// The charges are counted in a pass of their own, which builds nothing, before the document is
+/// built: the parser's way of calling back while it builds looks through a list at the end of each
+/// of its elements, so a section of many entries would take a time that grows with their square.
 class DocumentCost {
 public:
     explicit DocumentCost(Bundle& bundle) : bundle_(bundle) {}
@@ -92,9 +96,40 @@ public:
         // Its texts, and the buffer that reads them and grows to twice the longest, cannot take
         // more than three times the document.
         bundle_.chargeMemory(3 * json.size());
-        return nlohmann::json::parse(
-            json, [this](int depth, nlohmann::json::parse_event_t event,
-                         const nlohmann::json& parsed) { return charge(depth, event, parsed); });
+        // A document that cannot be read stops the count; the parser then says why.
+        nlohmann::json::sax_parse(json, this);
+        return nlohmann::json::parse(json);
+    }
+
+    // What the parser calls, in the order of the document.
+    bool null() { return value(); }
+    bool boolean(bool /*value*/) { return value(); }
+    bool number_integer(std::int64_t /*value*/) { return value(); }
+    bool number_unsigned(std::uint64_t /*value*/) { return value(); }
+    bool number_float(double /*value*/, const std::string& /*text*/) { return value(); }
+    bool binary(nlohmann::json::binary_t& /*value*/) { return value(); }
+    bool string(std::string& text) { return value(textCost(text)); }
+    bool key(std::string& text) {
+        if (depth_ == 1) {
+            section_ = text;
+        }
+        return value(textCost(text));
+    }
+    bool start_object(std::size_t /*elements*/) {
+        const std::size_t record =
+            depth_ < 2 ? 0 : (depth_ == 2 ? entryOf(section_) : kInnerRecord);
+        ++depth_;
+        return value(record);
+    }
+    bool start_array(std::size_t /*elements*/) {
+        ++depth_;
+        return value();
+    }
+    bool end_object() { return end(); }
+    bool end_array() { return end(); }
+    bool parse_error(std::size_t /*position*/, const std::string& /*token*/,
+                     const nlohmann::json::exception& /*error*/) {
+        return false;
     }
 
 private:
@@ -124,30 +159,27 @@ private:
         return 3 * (found == sizes.end() ? sizeof(tinygltf::Material) : found->second);
     }
 
+    static std::size_t textCost(const std::string& text) {
+        std::size_t bytes = 4 * text.size();
+        if (text.starts_with("data:")) {
+            bytes += text.size() + 3 * (text.size() / 4 * 3 + 3);
+        }
+        return bytes;
+    }
+
     /// The document is at depth 0, its sections at 1, and their entries at 2.
-    bool charge(int depth, nlohmann::json::parse_event_t event, const nlohmann::json& parsed) {
-        using Event = nlohmann::json::parse_event_t;
-        if (event == Event::object_end || event == Event::array_end) {
-            return true;
-        }
-        std::size_t bytes = kValue;
-        if (event == Event::object_start && depth > 1) {
-            bytes += depth == 2 ? entryOf(section_) : kInnerRecord;
-        } else if ((event == Event::key || event == Event::value) && parsed.is_string()) {
-            const std::string& text = parsed.get_ref<const std::string&>();
-            bytes += 4 * text.size();
-            if (text.starts_with("data:")) {
-                bytes += text.size() + 3 * (text.size() / 4 * 3 + 3);
-            }
-            if (event == Event::key && depth == 1) {
-                section_ = text;
-            }
-        }
-        bundle_.chargeMemory(bytes);
+    bool value(std::size_t more = 0) {
+        bundle_.chargeMemory(kValue + more);
+        return true;
+    }
+
+    bool end() {
+        --depth_;
         return true;
     }
 
     Bundle& bundle_;
+    int depth_ = 0;
     std::string section_;
 };
 
