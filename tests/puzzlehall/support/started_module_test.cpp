@@ -40,6 +40,14 @@ void StartedModuleTest::signInOnHost(const QString& anonymousId, const QString& 
                          {"user", ValueMap{{"crosswordsJWT", token}}}});
 }
 
+void StartedModuleTest::refuseAnalyticsEvent(const QString& name) {
+    host.respond("sdk/analytics", "logEvent", [name](const Value& event) {
+        return event["name"] == Value(name)
+                   ? toolkit::rejected<Value>(toolkit::MissingHandlerError("no handler"))
+                   : toolkit::resolved(Value());
+    });
+}
+
 ValueList StartedModuleTest::analyticsEvents(const QString& name) const {
     ValueList found;
     for (const Value& event : host.arguments("sdk/analytics", "logEvent")) {

@@ -20,6 +20,9 @@ protected:
     void setPackage(const QString& name, const QString& version);
     void signInOnHost(const QString& anonymousId = "anon-1", const QString& token = "token");
 
+    /// Has the host answer every analytics event but `name`, for which it has no handler.
+    void refuseAnalyticsEvent(const QString& name);
+
     /// The parameters of each analytics event of that name, in order.
     ValueList analyticsEvents(const QString& name) const;
 };

@@ -28,27 +28,9 @@ Tappable {
         Accessible.ignored: true
     }
 
-    indicator: Rectangle {
+    indicator: SwitchTrack {
         x: root.width - root.rightPadding - width - 4
         y: root.topPadding + (root.availableHeight - height) / 2
-        width: 34
-        height: 14
-        radius: 7
-        color: root.value ? Qt.alpha(Theme.blue, 0.5) : Theme.disabled
-
-        Rectangle {
-            x: root.value ? 17 : -3
-            y: -3
-            width: 20
-            height: 20
-            radius: 10
-            color: root.value ? Theme.blue : Theme.white
-
-            Behavior on x {
-                NumberAnimation { duration: 120 }
-            }
-
-            Shadow { radius: 10 }
-        }
+        checked: root.value
     }
 }

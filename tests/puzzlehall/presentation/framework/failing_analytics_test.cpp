@@ -1,34 +1,26 @@
-#include <array>
-
 #include "puzzlehall/presentation/onboarding/getting_started_screen.h"
 #include "tests/puzzlehall/support/presentation_test.h"
 
 namespace puzzlehall {
 namespace {
 
-using testing::IsEmpty;
-using testing::Not;
+using testing::ElementsAre;
 
-/// A module whose host has no handler for analytics, so that every event fails.
+/// A module whose host has no handler for one analytics event. Every other report is answered, so
+/// that reports which come when their files have been read cannot fail after the test has looked.
 class FailingAnalytics : public PresentationTest {
 protected:
     FailingAnalytics() { host.answer("config", "getInTabbedMode", false); }
 
-    void startWithoutAnalytics() {
+    void startWithout(const QString& event) {
         if (navigator) {
             navigator->clear();
             navigator.reset();
         }
-        constexpr std::array kMethods{"logEvent", "setUserProperty"};
-        // Start-up waits for its own events.
-        for (const char* method : kMethods) {
-            host.answer("sdk/analytics", method, {});
-        }
+        host.answer("sdk/analytics", "logEvent", {});
         start();
         host.calls.clear();
-        for (const char* method : kMethods) {
-            host.removeHandler("sdk/analytics", method);
-        }
+        refuseAnalyticsEvent(event);
     }
 
     /// Where the first call that matches stands among the host's calls; -1 for none.
@@ -84,7 +76,7 @@ TEST_F(FailingAnalytics, TheEventGoesFirstAndItsFailureStopsNothing) {
     };
     for (const auto& request : requests) {
         SCOPED_TRACE(request.request);
-        startWithoutAnalytics();
+        startWithout(request.event);
         request.ask();
         EXPECT_TRUE(eventually(request.done));
         EXPECT_THAT(analyticsEvents(request.event), testing::SizeIs(1));
@@ -93,12 +85,8 @@ TEST_F(FailingAnalytics, TheEventGoesFirstAndItsFailureStopsNothing) {
             EXPECT_GE(then, 0);
             EXPECT_LT(positionOfEvent(request.event), then);
         }
-        settle();
-        const QStringList errors = zone.takeErrors();
-        EXPECT_THAT(errors, Not(IsEmpty()));
-        for (const QString& error : errors) {
-            EXPECT_TRUE(error.startsWith("The host has no handler for")) << error.toStdString();
-        }
+        EXPECT_THAT(zone.takeErrors(), ElementsAre("The host has no handler for logEvent on "
+                                                   "com.brenlow.puzzlehall/sdk/analytics"));
     }
 }
 

@@ -133,17 +133,14 @@ TEST_F(Leaving, EachWayOutOfTheSaveDialogLeavesThePuzzleAlsoWhenItsReportFails) 
         play();
         goBack();
         takeSent();
-        // Only the choice's own report fails: the screen's later reports (a reload after signing
-        // in, say) come when they come, and must not leave an error after the test has looked.
-        host.respond("sdk/analytics", "logEvent", [](const Value& event) {
-            return event["name"] == "modal_cta"
-                       ? toolkit::rejected<Value>(toolkit::MissingHandlerError("no handler"))
-                       : toolkit::resolved(Value());
-        });
+        // Only the choice's own report fails. The screen's other reports come when they come: its
+        // view report waits for the preferences to be read from their file, and may reach the host
+        // only after the test has looked at the errors.
+        refuseAnalyticsEvent("modal_cta");
         await((top<SaveThisGameDialog>().*choice)());
         EXPECT_THAT(takeSent(), Contains("leavePuzzle"));
-        EXPECT_THAT(zone.takeErrors(), Contains("The host has no handler for logEvent on "
-                                                "com.brenlow.puzzlehall/sdk/analytics"));
+        EXPECT_THAT(zone.takeErrors(), ElementsAre("The host has no handler for logEvent on "
+                                                   "com.brenlow.puzzlehall/sdk/analytics"));
         navigator->popUntil("/");
     }
 }
