@@ -33,6 +33,18 @@ export function serveControl(site) {
       void catches.set(path, { mention, reply: plain(body, status) }),
     loseAnswersTo: (path, mention = '') => void catches.set(path, { mention, lost: true }),
     answerNormally: (path) => catches.delete(path),
+    // Stands in for a server that has gone, while keeping its port: no other program on the
+    // machine can take that before the server comes back.
+    goOffline: () => {
+      site.offline = true;
+      site.dropConnections();
+    },
+    // As a restart: with its plays, but without requests or canned answers.
+    goOnline: () => {
+      site.offline = false;
+      requests.length = 0;
+      catches.clear();
+    },
   };
 
   createInterface({ input: process.stdin })

@@ -62,7 +62,14 @@ export async function startServer({ port = 0, dataDir, apiKey, days, bundles, ma
   for (const each of [server, alias]) {
     // Closing an idle connection could cross a client's next request on it.
     each.keepAliveTimeout = 0;
+    // Offline, a connection is reset as soon as it is made.
+    each.on('connection', (socket) => site.offline && socket.resetAndDestroy());
   }
+  site.dropConnections = () => {
+    for (const each of [server, alias]) {
+      each.closeAllConnections();
+    }
+  };
   await once(server.listen(port, loopback), 'listening');
   await once(alias.listen(server.address().port, aliasLoopback), 'listening');
   server.on('close', () => {

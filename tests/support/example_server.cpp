@@ -3,7 +3,6 @@
 #include <stdexcept>
 
 #include <QJsonDocument>
-#include <QUrl>
 
 namespace test_support {
 namespace {
@@ -12,26 +11,25 @@ constexpr int kPatienceMs = 120'000;
 
 }  // namespace
 
-ExampleServer::ExampleServer(int days) : days_(days) {
+ExampleServer::ExampleServer(int days) {
     process_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    start();
-}
-
-ExampleServer::~ExampleServer() {
-    stop();
-}
-
-void ExampleServer::start() {
-    process_.start(NODE_PROGRAM,
-                   {EXAMPLE_SERVER_MAIN, "--control", "--api-key", kApiKey, "--data-dir",
-                    dataDirectory_.path(), "--days", QString::number(days_), "--port",
-                    QString::number(QUrl(address()).port(0)), "--bundles", EXAMPLE_BUNDLES});
+    process_.start(NODE_PROGRAM, {EXAMPLE_SERVER_MAIN, "--control", "--api-key", kApiKey,
+                                  "--data-dir", dataDirectory_.path(), "--days",
+                                  QString::number(days), "--bundles", EXAMPLE_BUNDLES});
     settings_ = QJsonDocument::fromJson(readLine()).object();
 }
 
-void ExampleServer::stop() {
+ExampleServer::~ExampleServer() {
     process_.kill();
     process_.waitForFinished(kPatienceMs);
+}
+
+void ExampleServer::start() {
+    ask({"goOnline"});
+}
+
+void ExampleServer::stop() {
+    ask({"goOffline"});
 }
 
 QByteArray ExampleServer::settingsJson() const {

@@ -29,9 +29,12 @@ public:
     explicit ExampleServer(int days = 120);
     ~ExampleServer();
 
-    /// Ends the server, so that connections are refused.
+    /// Takes the server off the network: the connections that it holds end, and every new one is
+    /// reset at once. It keeps its port, which another program could take from a server that had
+    /// really ended.
     void stop();
-    /// Starts it again on the same port, with its plays but without requests or canned answers.
+    /// Brings it back on the same port, as after a restart: with its plays, but without requests
+    /// or canned answers.
     void start();
 
     /// "http://127.0.0.1:PORT"
@@ -62,7 +65,6 @@ private:
     QJsonValue ask(const QJsonArray& command);
     QByteArray readLine();
 
-    int days_;
     QTemporaryDir dataDirectory_;
     QProcess process_;
     QJsonObject settings_;
