@@ -125,9 +125,14 @@ void SurfaceModel::apply(const Look& look) {
     // Without a picture, or with nothing to reflect, the factor alone says what is given off.
     std::shared_ptr<QQuick3DTextureData> glow;
     if (pixels && glm::any(glm::greaterThan(look.reflection, Vec3(0)))) {
-        glow = glm::any(glm::greaterThan(emission, Vec3(0)))
-                   ? glowOf(look.texture->bitmap, emission, look.reflection)
-                   : pixels;
+        // A map of its own is a pass over the picture: made again only when what it holds
+        // changes, and not, say, at each step of a fade.
+        const bool sameGlow = look_ && look_->texture == look.texture &&
+                              look_->emission == look.emission &&
+                              look_->reflection == look.reflection;
+        glow = !glm::any(glm::greaterThan(emission, Vec3(0))) ? pixels
+               : sameGlow                                     ? glow_
+                          : glowOf(look.texture->bitmap, emission, look.reflection);
     }
     node_->setProperty("emission", QVector3D(emission.r, emission.g, emission.b));
     node_->setProperty("reflection",
