@@ -167,7 +167,6 @@ private:
         return bytes;
     }
 
-    /// The document is at depth 0, its sections at 1, and their entries at 2.
     bool value(std::size_t more = 0) {
         bundle_.chargeMemory(kValue + more);
         return true;
@@ -179,7 +178,10 @@ private:
     }
 
     Bundle& bundle_;
+    /// Of the containers open: the document is at depth 0, its sections at 1, and their entries
+    /// at 2.
     int depth_ = 0;
+    /// The name of the section being read.
     std::string section_;
 };
 
