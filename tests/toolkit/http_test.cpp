@@ -20,6 +20,11 @@ namespace {
 using namespace std::chrono_literals;
 using test_support::await;
 
+/// The root of a server that listens on loopback.
+QUrl rootOf(const QTcpServer& server, const QString& scheme = "http") {
+    return QString("%1://127.0.0.1:%2/").arg(scheme).arg(server.serverPort());
+}
+
 /// Gives every request the same reply; with an empty one it accepts and says nothing.
 template <typename Server = QTcpServer>
 class CannedServer : public Server {
@@ -38,9 +43,7 @@ public:
         });
     }
 
-    QUrl url(const QString& scheme = "http") const {
-        return QString("%1://127.0.0.1:%2/").arg(scheme).arg(this->serverPort());
-    }
+    QUrl url(const QString& scheme = "http") const { return rootOf(*this, scheme); }
 
     QByteArray received;
 };
@@ -87,7 +90,7 @@ public:
         });
     }
 
-    QUrl url() const { return QString("http://127.0.0.1:%1/").arg(serverPort()); }
+    QUrl url() const { return rootOf(*this); }
 
     QList<QByteArray> requests;
 
@@ -118,7 +121,7 @@ public:
         });
     }
 
-    QUrl url() const { return QString("http://127.0.0.1:%1/").arg(serverPort()); }
+    QUrl url() const { return rootOf(*this); }
 
     QList<QByteArray> requests;
 };
@@ -171,7 +174,7 @@ public:
         });
     }
 
-    QUrl url() const { return QString("https://127.0.0.1:%1/").arg(serverPort()); }
+    QUrl url() const { return rootOf(*this, "https"); }
 
     bool spokeHttp2 = false;
     int requests = 0;
@@ -243,7 +246,7 @@ public:
                 [this] { socket_ = nextPendingConnection(); });
     }
 
-    QUrl url() const { return QString("http://127.0.0.1:%1/").arg(serverPort()); }
+    QUrl url() const { return rootOf(*this); }
     bool isAsked() const { return socket_ && socket_->bytesAvailable() > 0; }
     void say(const QByteArray& bytes) { socket_->write(bytes); }
 
