@@ -82,6 +82,7 @@ void ParticleSystem::lateUpdate() {
     std::erase_if(particles_, [this](const Particle& particle) {
         return particle.age >= lifetime || !isFinite(particle.position);
     });
+    share_.resize(particles_.size());
 
     if (emitting_) {
         owed_ += rate > 0 ? std::min<float>(kMaxParticles, rate * seconds) : 0;
@@ -96,11 +97,20 @@ void ParticleSystem::lateUpdate() {
 void ParticleSystem::onDisable() {
     Stop();
     particles_.clear();
+    share_.resize(0);
 }
 
 void ParticleSystem::release(int count) {
+    if (count <= 0) {
+        return;
+    }
+    if (!share_.taken()) {
+        share_ = scene().shared<Holdings>().share(Holding::Particles, *this);
+    }
+    const std::size_t wanted = particles_.size() + static_cast<std::size_t>(count);
+    const std::size_t room = share_.resize(std::min<std::size_t>(wanted, kMaxParticles));
     Random& random = scene().random();
-    for (; count > 0 && particles_.size() < kMaxParticles; --count) {
+    while (particles_.size() < room) {
         const Vec3 direction = directionWithin(spread, random);
         // A little unevenness keeps a burst from looking like a shell.
         const float pace = std::lerp(0.6F, 1.0F, random.fraction());

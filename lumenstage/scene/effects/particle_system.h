@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "lumenstage/scene/bundles/holdings.h"
 #include "lumenstage/scene/drawing/renderers.h"
 
 namespace lumenstage {
@@ -10,7 +11,8 @@ namespace lumenstage {
 /// space, so an effect is moved and scaled with the experience. Disabling it removes them all.
 class ParticleSystem : public Renderer {
 public:
-    /// No system keeps more alive at once.
+    /// No system keeps more alive at once; all systems together keep at most what
+    /// `Holding::Particles` allows.
     static constexpr int kMaxParticles = 5000;
 
     struct Particle {
@@ -60,6 +62,8 @@ private:
     void release(int count);
 
     std::vector<Particle> particles_;
+    /// Of the reader's particles, as many as are alive here.
+    Share share_;
     bool emitting_ = false;
     float secondsEmitted_ = 0;
     /// The fraction of a particle that earlier frames have left over.

@@ -1,3 +1,4 @@
+#include "lumenstage/scene/bundles/holdings.h"
 #include "lumenstage/scene/effects/particle_system.h"
 #include "lumenstage/scene/effects/projector.h"
 #include "lumenstage/scene/effects/trail_renderer.h"
@@ -6,6 +7,10 @@
 
 namespace lumenstage {
 namespace {
+
+using testing::AllOf;
+using testing::ElementsAre;
+using testing::HasSubstr;
 
 using EffectsTest = SceneTest;
 
@@ -45,6 +50,48 @@ TEST_F(EffectsTest, AbsurdParticleSettingsStayWithinTheLimit) {
                        .get<ParticleSystem>();
     step(5, 0.5);
     EXPECT_EQ(system.particles().size(), ParticleSystem::kMaxParticles);
+}
+
+TEST_F(EffectsTest, AllSystemsTogetherKeepNoMoreParticlesThanTheReaderAllowsAndSaySoOnce) {
+    constexpr std::size_t kSystems = 24;
+    std::string fountains;
+    for (std::size_t index = 0; index < kSystems; ++index) {
+        fountains += (index ? "," : "") + std::string(R"({"name": "Fountain )") +
+                     std::to_string(index) + R"(", "components": [{"type": "ParticleSystem",
+                     "rate": 0, "burst": 5000, "lifetime": 1, "speed": 0}]})";
+    }
+    load(R"({"name": "Park", "children": [)" + fountains + "]}");
+    const std::vector<ParticleSystem*> systems = scene.findAll<ParticleSystem>();
+    ASSERT_EQ(systems.size(), kSystems);
+    const std::size_t most = limitOf(Holding::Particles).most;
+    const auto alive = [&] {
+        std::size_t count = 0;
+        for (const ParticleSystem* system : systems) {
+            count += system->particles().size();
+        }
+        return count;
+    };
+
+    for (int round = 0; round < 2; ++round) {
+        for (ParticleSystem* system : systems) {
+            system->Play();
+        }
+        EXPECT_EQ(alive(), most);
+        EXPECT_EQ(scene.shared<Holdings>().held(Holding::Particles), most);
+        // Once they have lived out their time, the next burst has all the room again.
+        run(1.1);
+        EXPECT_EQ(alive(), 0);
+        EXPECT_EQ(scene.shared<Holdings>().held(Holding::Particles), 0);
+    }
+    EXPECT_THAT(platform.log.warnings,
+                ElementsAre(AllOf(HasSubstr("ParticleSystem on \"Fountain 10\""),
+                                  HasSubstr("holds 50000 particles at once"))));
+
+    systems.front()->Play();
+    systems.back()->Play();
+    EXPECT_EQ(alive(), 2 * ParticleSystem::kMaxParticles);
+    systems.front()->setEnabled(false);
+    EXPECT_EQ(scene.shared<Holdings>().held(Holding::Particles), ParticleSystem::kMaxParticles);
 }
 
 TEST_F(EffectsTest, ATrailCoversTheLastStretchOfTheWay) {
