@@ -25,9 +25,14 @@ export function serveControl(site) {
     requests: () => requests,
     puzzles: (type) => site.catalogue.list(type),
     plays: () => site.plays.find({}),
-    putPlay: (play) => {
+    // With anotherCopy, as a server that has let a second play of the puzzle be made.
+    putPlay: (play, anotherCopy = false) => {
+      const { plays } = site;
       const puzzle = site.catalogue.find(play.gameDataID);
-      return site.plays.update(site.plays.create(play.userID, puzzle), play);
+      const stored = anotherCopy
+        ? plays.add(play.userID, puzzle)
+        : plays.create(play.userID, puzzle);
+      return plays.update(stored, play);
     },
     answerWith: (path, status, body, mention = '') =>
       void catches.set(path, { mention, reply: plain(body, status) }),

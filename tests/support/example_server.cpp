@@ -44,8 +44,8 @@ QJsonArray ExampleServer::plays() {
     return ask({"plays"}).toArray();
 }
 
-void ExampleServer::putPlay(const QJsonObject& play) {
-    ask({"putPlay", play});
+QJsonObject ExampleServer::putPlay(const QJsonObject& play, bool anotherCopy) {
+    return ask({"putPlay", play, anotherCopy}).toObject();
 }
 
 QList<ExampleServer::Request> ExampleServer::requests(const QString& path) {

@@ -47,8 +47,11 @@ public:
     QJsonObject puzzle(const QString& type = "crossword", int age = 0);
     /// Every player's plays, as the content API delivers them.
     QJsonArray plays();
-    /// Stores a play. It needs "userID" and "gameDataID"; the rest defaults to a new play's values.
-    void putPlay(const QJsonObject& play);
+    /// Stores a play and gives it as stored, with its "ID". It needs "userID" and "gameDataID"; the
+    /// rest defaults to a new play's values. It replaces the player's play of the puzzle, or with
+    /// `anotherCopy` is kept beside it and listed after it, as by a server that let a second
+    /// creation through.
+    QJsonObject putPlay(const QJsonObject& play, bool anotherCopy = false);
 
     /// The requests received so far for `path`, or for any path when it is empty; oldest first.
     QList<Request> requests(const QString& path = {});

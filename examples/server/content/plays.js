@@ -4,7 +4,10 @@ import { join } from 'node:path';
 
 const timestamp = () => new Date().toISOString().replace(/\.\d+Z$/, 'Z');
 
-/** Every player's plays, at most one for each puzzle. With a directory they outlive the process. */
+/**
+ * Every player's plays, one for each puzzle unless a test has asked for another copy. With a
+ * directory they outlive the process.
+ */
 export class Plays {
   #file;
   #plays = [];
@@ -28,9 +31,11 @@ export class Plays {
   /** The player's play of the puzzle, made now unless there is one. */
   create(userID, puzzle) {
     const [existing] = this.find({ userID, gameDataID: puzzle.id });
-    if (existing) {
-      return existing;
-    }
+    return existing ?? this.add(userID, puzzle);
+  }
+
+  /** A new play of the puzzle, beside any that the player has: listed after them. */
+  add(userID, puzzle) {
     const now = timestamp();
     const play = {
       ID: randomUUID(),

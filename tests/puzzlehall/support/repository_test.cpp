@@ -87,13 +87,20 @@ CrosswordState OnlineRepositoryTest::playOf(const QString& id, const QString& ce
     return play;
 }
 
-CrosswordState OnlineRepositoryTest::putOnServer(CrosswordState play) {
+CrosswordState OnlineRepositoryTest::putOnServer(CrosswordState play, bool anotherCopy) {
     ValueMap fields = play.toJson();
     fields.remove("ID");
     fields.remove("gameData");
-    server.putPlay(QJsonDocument::fromJson(toolkit::toJson(fields)).object());
-    play.ID = serverPlay(play.gameDataID)["ID"].toString();
+    play.ID = server.putPlay(QJsonDocument::fromJson(toolkit::toJson(fields)).object(), anotherCopy)
+                  .value("ID")
+                  .toString();
     return play;
+}
+
+void OnlineRepositoryTest::relaunch() {
+    stopRepositories();
+    startRepositories(network);
+    crosswords->jwtToken = ExampleServer::tokenFor(kPlayer);
 }
 
 QStringList OnlineRepositoryTest::storedCells(const QString& id) {
@@ -104,9 +111,10 @@ QStringList OnlineRepositoryTest::serverCells(const QString& id) {
     return serverPlay(id).value("state").toVariant().toStringList();
 }
 
-QJsonObject OnlineRepositoryTest::serverPlay(const QString& id) {
+QJsonObject OnlineRepositoryTest::serverPlay(const QString& id, const QString& serverId) {
     for (const QJsonValue play : server.plays()) {
-        if (play["gameDataID"] == id && play["userID"] == kPlayer) {
+        if (play["gameDataID"] == id && play["userID"] == kPlayer &&
+            (serverId.isEmpty() || play["ID"] == serverId)) {
             return play.toObject();
         }
     }

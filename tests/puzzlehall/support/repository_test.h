@@ -71,18 +71,22 @@ protected:
     CrosswordState playOf(const QString& id, const QString& cell,
                           const QString& updateDate = kEarly);
 
-    /// Puts the play on the server and returns it with the id that it got there.
-    CrosswordState putOnServer(CrosswordState play);
+    /// Puts the play on the server and returns it with the id that it got there: in place of the
+    /// player's play of the puzzle, or with `anotherCopy` beside it.
+    CrosswordState putOnServer(CrosswordState play, bool anotherCopy = false);
+
+    /// Stops the module's repositories and starts them again, with the player's token.
+    void relaunch();
 
     QStringList storedCells(const QString& id);
     QStringList serverCells(const QString& id);
     QStringList marked() const { return database->getModifiedStateIds(); }
 
+    /// The player's first play of the puzzle on the server, or with `serverId` that copy of it.
+    QJsonObject serverPlay(const QString& id, const QString& serverId = {});
+
     test_support::ExampleServer server{30};
     std::shared_ptr<GatedHttp> network = make<GatedHttp>();
-
-private:
-    QJsonObject serverPlay(const QString& id);
 };
 
 }  // namespace puzzlehall
