@@ -71,9 +71,11 @@ Future<std::optional<ValueMap>> CapiGamesApi::loadCrossword(const QString& id, b
 
 Future<std::optional<ValueMap>> CapiGamesApi::loadCrosswordState(QString gameDataID, QString type,
                                                                  QString token, QString userID,
-                                                                 bool production) {
+                                                                 bool production,
+                                                                 QString serverId) {
     try {
-        co_return co_await findCrosswordState(gameDataID, type, token, userID, production);
+        co_return co_await findCrosswordState(gameDataID, type, token, userID, production,
+                                              serverId);
     } catch (const std::exception&) {
         co_return std::nullopt;
     }
@@ -81,14 +83,21 @@ Future<std::optional<ValueMap>> CapiGamesApi::loadCrosswordState(QString gameDat
 
 Future<std::optional<ValueMap>> CapiGamesApi::findCrosswordState(QString gameDataID, QString type,
                                                                  QString token, QString userID,
-                                                                 bool production) {
+                                                                 bool production,
+                                                                 QString serverId) {
     const Operation query{
         .field = "findGameState",
         .arguments = {text("userID", userID), text("type", type), text("gameDataID", gameDataID)},
         .selection = kStateFields};
     const std::optional<QList<ValueMap>> states =
         co_await request(query, token, production)->getListOrNone();
-    co_return states && !states->isEmpty() ? states->first() : std::optional<ValueMap>();
+    if (!states || states->isEmpty()) {
+        co_return std::nullopt;
+    }
+    const auto held = std::ranges::find_if(*states, [&](const ValueMap& state) {
+        return !serverId.isEmpty() && state["ID"] == serverId;
+    });
+    co_return held != states->end() ? *held : states->first();
 }
 
 Future<QList<ValueMap>> CapiGamesApi::loadCrosswordsWithState(

@@ -15,17 +15,18 @@ public:
                                            bool production);
     Future<std::optional<ValueMap>> loadCrossword(const QString& id, bool production);
 
-    /// The player's play of the puzzle, or none when the server has none. Never fails: any failure
-    /// gives none too.
+    /// The player's play of the puzzle, or none when the server has none. A server may hold more
+    /// than one copy of a play: this is the one whose "ID" is `serverId` when the server lists it,
+    /// else the first listed. Never fails: any failure gives none too.
     Future<std::optional<ValueMap>> loadCrosswordState(QString gameDataID, QString type,
                                                        QString token, QString userID,
-                                                       bool production);
+                                                       bool production, QString serverId = {});
     /// As `loadCrosswordState`, but fails when the server could not be asked or its answer not
-    /// read, so that none means only that the server has no such play: it listed none, or it
-    /// answered without errors and without a list.
+    /// read, so that none means only that the server has no such play: it answered with a 2xx
+    /// status, without errors, and with an empty list or null.
     Future<std::optional<ValueMap>> findCrosswordState(QString gameDataID, QString type,
                                                        QString token, QString userID,
-                                                       bool production);
+                                                       bool production, QString serverId = {});
     Future<QList<ValueMap>> loadCrosswordsWithState(const QString& type, int pageNum, int perPage,
                                                     const std::optional<QString>& status,
                                                     const QString& token, const QString& userID,

@@ -46,6 +46,13 @@ bool refuseErrors(const ValueMap& reply) {
     return true;
 }
 
+/// A GraphQL answer comes with a 2xx status, whatever its body says.
+void refuseErrorStatus(int status, const QString& body) {
+    if (status < 200 || status > 299) {
+        throw NonCapiResponseException(QString("status %1: %2").arg(status).arg(body));
+    }
+}
+
 std::optional<ValueMap> mapOrNone(const Value& result) {
     return result.isNull() ? std::optional<ValueMap>() : result.asMap();
 }
@@ -54,7 +61,8 @@ std::optional<ValueMap> mapOrNone(const Value& result) {
 
 Future<std::optional<ValueMap>> CapiRequest::get() {
     Log::I(details_.operation, kLogTag, "get");
-    co_return mapOrNone(resultOf(cleanedBody(co_await http_->send(httpGet()))).value);
+    const HttpResponse response = co_await http_->send(httpGet());
+    co_return mapOrNone(resultOf(response.status, cleanedBody(response)).value);
 }
 
 Future<QList<ValueMap>> CapiRequest::getList() {
@@ -67,9 +75,10 @@ Future<QList<ValueMap>> CapiRequest::getList() {
 
 Future<std::optional<QList<ValueMap>>> CapiRequest::getListOrNone() {
     Log::I(details_.operation, kLogTag, "getList");
-    const Result result = resultOf(cleanedBody(co_await http_->send(httpGet())));
+    const HttpResponse response = co_await http_->send(httpGet());
+    const Result result = resultOf(response.status, cleanedBody(response));
     if (result.value.isNull()) {
-        if (result.hadErrors) {
+        if (result.hadErrors || !result.hasField) {
             throw FormatError("null list response");
         }
         co_return std::nullopt;
@@ -83,9 +92,10 @@ Future<std::optional<QList<ValueMap>>> CapiRequest::getListOrNone() {
 
 Future<std::optional<ValueMap>> CapiRequest::post() {
     Log::I(details_.operation, kLogTag, "post");
-    const QString body = cleanedBody(co_await http_->send(httpPost()));
+    const HttpResponse response = co_await http_->send(httpPost());
+    const QString body = cleanedBody(response);
     Log::I(body, kLogTag, "post#body");
-    co_return mapOrNone(resultOf(body).value);
+    co_return mapOrNone(resultOf(response.status, body).value);
 }
 
 HttpRequest CapiRequest::httpGet() const {
@@ -113,11 +123,15 @@ HttpRequest CapiRequest::httpRequest(const QByteArray& query, const QByteArray& 
     return request;
 }
 
-CapiRequest::Result CapiRequest::resultOf(const QString& body) const {
+CapiRequest::Result CapiRequest::resultOf(int status, const QString& body) const {
     refuseHtml(body);
     const ValueMap reply = toolkit::parseJson(body.toUtf8()).asMap();
     const bool hadErrors = refuseErrors(reply);
-    return {.value = reply["data"].mapOrEmpty()[details_.dataKey], .hadErrors = hadErrors};
+    refuseErrorStatus(status, body);
+    const ValueMap data = reply["data"].mapOrEmpty();
+    return {.value = data[details_.dataKey],
+            .hadErrors = hadErrors,
+            .hasField = data.contains(details_.dataKey)};
 }
 
 }  // namespace puzzlehall

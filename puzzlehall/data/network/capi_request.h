@@ -14,13 +14,15 @@ class CapiException : public IoError {
     using IoError::IoError;
 };
 
-/// An HTML page came back, as from a proxy or a load balancer.
+/// Something other than the content API answered, as a proxy, a load balancer or a failing server
+/// does: an HTML page, or a status outside 2xx.
 class NonCapiResponseException : public IoError {
     using IoError::IoError;
 };
 
-/// Sends one GraphQL operation to the content API and checks the reply, whatever its HTTP status.
-/// Fails with `TransportError`, the two errors above, `FormatError` or `TypeError`.
+/// Sends one GraphQL operation to the content API and checks the reply. A reply whose status is
+/// outside 2xx fails, with the server's error messages when it holds some. Fails with
+/// `TransportError`, the two errors above, `FormatError` or `TypeError`.
 class CapiRequest : public SharedObject {
 public:
     struct Details {
@@ -37,8 +39,8 @@ public:
 
     Future<std::optional<ValueMap>> get();
     Future<QList<ValueMap>> getList();
-    /// As `getList`, but a reply without errors that holds no list gives none: the server has
-    /// nothing to list. With errors, it still fails.
+    /// As `getList`, but a reply without errors that holds the field asked for as null gives none:
+    /// the server has nothing to list. Without the field, or with errors, it still fails.
     Future<std::optional<QList<ValueMap>>> getListOrNone();
     Future<std::optional<ValueMap>> post();
 
@@ -50,8 +52,10 @@ private:
         Value value;
         /// The reply held errors, none of which had a message.
         bool hadErrors = false;
+        /// The reply held the field asked for, perhaps as null.
+        bool hasField = false;
     };
-    Result resultOf(const QString& body) const;
+    Result resultOf(int status, const QString& body) const;
 
     std::shared_ptr<toolkit::HttpClient> http_;
     Details details_;

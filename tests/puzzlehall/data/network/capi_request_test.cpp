@@ -8,9 +8,10 @@ namespace {
 class CapiRequestTest : public ModuleTest {
 protected:
     std::shared_ptr<CapiRequest> answeredWith(const QByteArray& body,
-                                              const QByteArray& contentType = "application/json") {
+                                              const QByteArray& contentType = "application/json",
+                                              int status = 200) {
         http->responder = [=](const toolkit::HttpRequest&) {
-            return resolved(toolkit::HttpResponse{500, contentType, body});
+            return resolved(toolkit::HttpResponse{status, contentType, body});
         };
         return make<CapiRequest>(
             http, CapiRequest::Details{.host = QUrl("https://api.example"), .dataKey = "it"});
@@ -50,6 +51,22 @@ TEST_F(CapiRequestTest, FailsWithWhatTheServerSaid) {
     expectFailure<NonCapiResponseException>("<!DOCTYPE html>Error", "<!DOCTYPE html>Error");
     expectFailure<NonCapiResponseException>("Error <!DOCTYPE html>", "Error <!DOCTYPE html>");
     expectFailure<FormatError>(R"({"data": {}})", "null list response");
+}
+
+TEST_F(CapiRequestTest, AReplyWithAStatusOutside2xxFailsWhateverItHolds) {
+    const auto answer = [&](const QByteArray& body, int status) {
+        return answeredWith(body, "application/json", status);
+    };
+    for (const int status : {199, 302, 404, 429, 500, 502, 503}) {
+        EXPECT_THROW(await(answer(R"({"data": {"it": []}})", status)->getListOrNone()),
+                     NonCapiResponseException)
+            << status;
+    }
+    EXPECT_THROW(await(answer(R"({"data": {"it": {"a": 1}}})", 503)->post()),
+                 NonCapiResponseException);
+    EXPECT_THAT([&] { await(answer(R"({"errors": [{"message": "busy"}]})", 503)->get()); },
+                testing::ThrowsMessage<CapiException>(testing::StrEq("busy\n")));
+    EXPECT_EQ(await(answer(R"({"data": {"it": null}})", 204)->getListOrNone()), std::nullopt);
 }
 
 TEST_F(CapiRequestTest, RefusesMalformedReplies) {
