@@ -94,13 +94,6 @@ void BoxDatabase::removeAllCrosswordStates() {
     unawaited(clearModifiedStateIds());
 }
 
-void BoxDatabase::amendCrosswordState(const QString& id, const QString& key, const Value& value) {
-    if (std::optional<ValueMap> state = loadCrosswordState(id)) {
-        state->set(key, value);
-        boxes_.states->amend(id, *state);
-    }
-}
-
 QStringList BoxDatabase::getModifiedStateIds() const {
     QStringList ids;
     for (const Value& id : boxes_.modifiedStates->values()) {

@@ -50,10 +50,6 @@ public:
     /// Deletes every play and mark.
     void removeAllCrosswordStates();
 
-    /// Sets one key of a stored play, if there is one. Later reads see the change, but it reaches
-    /// the file only when the play is saved again.
-    void amendCrosswordState(const QString& id, const QString& key, const Value& value);
-
     /// The puzzle ids of the marked plays, in key order.
     QStringList getModifiedStateIds() const;
     Future<void> addModifiedStateId(const QString& id);

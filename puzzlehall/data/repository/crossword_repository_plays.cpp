@@ -1,3 +1,4 @@
+#include "puzzlehall/data/local/box_database.h"
 #include "puzzlehall/data/network/capi_games_api.h"
 #include "puzzlehall/data/repository/crossword_repository_impl.h"
 #include "puzzlehall/domain/services/reporting_service.h"
@@ -51,18 +52,38 @@ bool preferServer(const std::optional<ValueMap>& local, const ValueMap& remote) 
 struct Asked {
     QString gameDataID;
     QString userID;
+    /// The type asked for and the puzzle's own: a play that began offline calls itself a
+    /// crossword, whatever its puzzle is, while the server gives it its puzzle's type.
+    QStringList types;
     QString ID = {};
 };
 
-/// Only a readable answer about the play that was asked about may take the place of a stored one.
+/// The play's id on the server, or empty.
+QString serverIdIn(const std::optional<ValueMap>& play) {
+    return play && (*play)["ID"].isText() ? (*play)["ID"].asText() : QString();
+}
+
+/// The types that a play of the puzzle may have, asked about as `type`.
+QStringList typesOf(const BoxDatabase& database, const QString& gameDataID, const QString& type) {
+    QStringList types{type};
+    if (const std::optional<ValueMap> puzzle = database.loadCrossword(gameDataID);
+        puzzle && (*puzzle)["type"].isText() && (*puzzle)["type"] != type) {
+        types.append((*puzzle)["type"].asText());
+    }
+    return types;
+}
+
+/// Only a readable crossword play of the kind that was asked about, with its cells, may take the
+/// place of a stored one.
 bool isPlayOf(const Asked& asked, const std::optional<ValueMap>& answer) {
     try {
-        if (!answer) {
+        if (!answer || !(*answer)["state"].isList() || !(*answer)["type"].isText() ||
+            (answer->contains("__typename") && (*answer)["__typename"] != "CrosswordState")) {
             return false;
         }
         const CrosswordState play = CrosswordState::fromJson(*answer);
         return play.gameDataID == asked.gameDataID && play.userID == asked.userID &&
-               (asked.ID.isEmpty() || play.ID == asked.ID);
+               asked.types.contains(play.type) && (asked.ID.isEmpty() || play.ID == asked.ID);
     } catch (const Error&) {
         return false;
     }
@@ -81,9 +102,10 @@ Future<std::optional<CrosswordState>> CrosswordRepositoryImpl::getCrosswordState
         if (const std::optional<QString> token = jwtToken) {
             const StoredPlays::Version asked = plays_.version();
             const std::optional<ValueMap> remote = co_await api_->loadCrosswordState(
-                gameDataID, type, *token, userID, co_await getUseProdEnvironment());
-            if (isPlayOf({gameDataID, userID}, remote) && !plays_.wasClearedSince(asked) &&
-                preferServer(plays_.load(gameDataID), *remote)) {
+                gameDataID, type, *token, userID, co_await getUseProdEnvironment(),
+                serverIdIn(plays_.load(gameDataID)));
+            if (isPlayOf({gameDataID, userID, typesOf(*database_, gameDataID, type)}, remote) &&
+                !plays_.wasClearedSince(asked) && preferServer(plays_.load(gameDataID), *remote)) {
                 plays_.settle(gameDataID, *remote);
             }
         }
@@ -116,7 +138,7 @@ Future<CrosswordState> CrosswordRepositoryImpl::createCrosswordState(QString use
         if (const std::optional<QString> token = jwtToken) {
             const std::optional<ValueMap> remote =
                 co_await createOnServer(gameDataID, type, *token, userID);
-            if (isPlayOf({gameDataID, userID}, remote)) {
+            if (isPlayOf({gameDataID, userID, typesOf(*database_, gameDataID, type)}, remote)) {
                 play = *remote;
                 play.set("startDate", nullptr);
             }
@@ -176,18 +198,19 @@ Future<bool> CrosswordRepositoryImpl::push(ValueMap local, QString token, QStrin
     const StoredPlays::Version read = plays_.version();
     const QString id = local["gameDataID"].asText();
     const QString type = local["type"].asText();
+    const QStringList types = typesOf(*database_, id, type);
     local.set("userID", userID);
     plays_.amend(id, "userID", userID);
 
     // A look-up that failed says nothing: the play may have been created by a push whose answer
-    // was lost.
-    std::optional<ValueMap> remote = co_await api_->findCrosswordState(
-        id, type, token, userID, co_await getUseProdEnvironment());
-    // Another push may have created the play since this one read it.
-    if (!remote && plays_.load(id).value_or(local)["ID"] == "") {
+    // was lost. Another push may have created the play since this one read it.
+    std::optional<ValueMap> remote =
+        co_await api_->findCrosswordState(id, type, token, userID, co_await getUseProdEnvironment(),
+                                          serverIdIn(plays_.load(id).value_or(local)));
+    if (!remote && serverIdIn(plays_.load(id).value_or(local)).isEmpty()) {
         remote = co_await createOnServer(id, type, token, userID);
     }
-    if (!isPlayOf({id, userID}, remote) || preferServer(local, *remote)) {
+    if (!isPlayOf({id, userID, types}, remote) || preferServer(local, *remote)) {
         co_return false;
     }
 
@@ -198,7 +221,7 @@ Future<bool> CrosswordRepositoryImpl::push(ValueMap local, QString token, QStrin
     }
     const std::optional<ValueMap> answer =
         co_await api_->updateCrosswordState(token, local, co_await getUseProdEnvironment());
-    if (!isPlayOf({id, userID, serverId}, answer)) {
+    if (!isPlayOf({id, userID, types, serverId}, answer)) {
         co_return false;
     }
     if (plays_.wasSavedSince(id, read)) {
@@ -234,10 +257,12 @@ Future<std::optional<ValueMap>> CrosswordRepositoryImpl::requestCreation(QString
         creations_.erase(key);
         throw;
     }
-    // The stored play carries the id from the turn in which the creation ends, so that a push
-    // that asked the server before it does not create the play again.
+    // The stored play, and its box file, carry the id from the turn in which the creation ends:
+    // a push that asked the server before it does not create the play again, and whatever later
+    // answers are lost, the play goes on with its copy on the server.
     creations_.erase(key);
-    if (isPlayOf({id, userID}, created) && !plays_.wasClearedSince(asked)) {
+    if (isPlayOf({id, userID, typesOf(*database_, id, type)}, created) &&
+        !plays_.wasClearedSince(asked)) {
         plays_.amend(id, "ID", (*created)["ID"]);
     }
     co_return created;

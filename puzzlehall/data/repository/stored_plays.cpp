@@ -35,7 +35,11 @@ void StoredPlays::markAgain(const QString& id) {
 }
 
 void StoredPlays::amend(const QString& id, const QString& field, const Value& value) {
-    database_->amendCrosswordState(id, field, value);
+    std::optional<ValueMap> play = load(id);
+    if (play && (*play)[field] != value) {
+        play->set(field, value);
+        database_->saveCrosswordState(id, *play);
+    }
 }
 
 void StoredPlays::clear() {

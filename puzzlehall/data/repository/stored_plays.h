@@ -33,7 +33,8 @@ public:
     /// Marks a stored play and writes it out with its amendments. This does not count as a save.
     void markAgain(const QString& id);
 
-    /// Sets one field of a stored play, in memory only.
+    /// Sets one field of a stored play and writes the play out, unless it holds that value
+    /// already. This does not count as a save, and leaves the mark as it is.
     void amend(const QString& id, const QString& field, const Value& value);
 
     void clear();

@@ -23,9 +23,6 @@ public:
     /// Every value, in key order.
     ValueList values() const { return index_.values(); }
 
-    /// Replaces the value of a key that is present, in memory only.
-    void amend(const BoxKey& key, Value value) { index_.amend(key, std::move(value)); }
-
     Future<void> put(BoxKey key, BoxRecord record);
     Future<void> remove(BoxKey key);
 

@@ -48,12 +48,6 @@ std::vector<BoxChange> BoxIndex::deletionOfAll() const {
     return deletions;
 }
 
-void BoxIndex::amend(const BoxKey& key, Value value) {
-    if (const Slot* slot = findPresent(key)) {
-        slot->record().value = std::move(value);
-    }
-}
-
 void BoxIndex::apply(quint64 write, const std::vector<BoxChange>& changes) {
     for (const auto& [key, record] : changes) {
         Slot& slot = slots_[key];

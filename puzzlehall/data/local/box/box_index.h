@@ -22,9 +22,6 @@ public:
     /// The deletion of every key that the file holds or may come to hold.
     std::vector<BoxChange> deletionOfAll() const;
 
-    /// Replaces the value of a key that is present, without a write.
-    void amend(const BoxKey& key, Value value);
-
     void apply(quint64 write, const std::vector<BoxChange>& changes);
     void confirm(quint64 write, const std::vector<BoxChange>& changes);
 

@@ -125,8 +125,6 @@ TEST_F(BoxTest, TheDatabaseKeepsItsFourBoxesAcrossStarts) {
     unawaited(database->saveCrossword("b", {{"type", "quickcross"}}));
     unawaited(database->addModifiedStateId("a"));
     database->saveCrosswordState("a", {{"ID", ""}});
-    database->amendCrosswordState("a", "ID", "7");
-    EXPECT_EQ(database->loadCrosswordState("a"), (ValueMap{{"ID", "7"}}));
 
     database = reopen();
     EXPECT_THAT(read("new/documents/userbox.box").sliced(4).toStdString(),

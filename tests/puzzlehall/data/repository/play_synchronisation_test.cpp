@@ -142,6 +142,10 @@ TEST_F(PlaySynchronisationTest, APlayWhoseCreationLostItsAnswerIsCreatedOnce) {
         {"an error page", 502, "<!DOCTYPE html><h1>Error 502</h1>"},
         {"an error answer", 500, R"({"errors": [{"message": "Internal error"}]})"},
         {"an unreadable answer", 200, R"({"data": )"},
+        {"a gateway's error", 502, R"({"message": "Internal server error"})"},
+        {"an empty error answer", 503, "{}"},
+        {"a limit's refusal", 429, R"({"error": "Too many requests"})"},
+        {"an answer without the field asked for", 200, R"({"data": {}})"},
     };
     int age = 0;
     for (const Case& test : cases) {
@@ -169,19 +173,23 @@ TEST_F(PlaySynchronisationTest, APlayWhoseCreationLostItsAnswerIsCreatedOnce) {
     }
 }
 
-TEST_F(PlaySynchronisationTest, ALookUpWithoutErrorsOrAListMeansTheServerHasNoPlay) {
+TEST_F(PlaySynchronisationTest, OnlyAnAnswerThatListsNoPlayMeansTheServerHasNone) {
     struct Case {
         const char* name;
+        int status;
         QString reply;
         bool created;
     };
     const Case cases[] = {
-        {"a null list", R"({"data": {"findGameState": null}})", true},
-        {"no list", R"({"data": {}})", true},
-        {"no data", R"({"data": null})", true},
-        {"an error answer",
+        {"a null list", 200, R"({"data": {"findGameState": null}})", true},
+        {"an empty list", 200, R"({"data": {"findGameState": []}})", true},
+        {"no list", 200, R"({"data": {}})", false},
+        {"no data", 200, R"({"data": null})", false},
+        {"a null list with an error status", 503, R"({"data": {"findGameState": null}})", false},
+        {"an error answer", 200,
          R"({"errors": [{"message": "Internal error"}], "data": {"findGameState": null}})", false},
-        {"errors without messages", R"({"errors": [{}], "data": {"findGameState": null}})", false},
+        {"errors without messages", 200, R"({"errors": [{}], "data": {"findGameState": null}})",
+         false},
     };
     int age = 0;
     for (const Case& test : cases) {
@@ -191,7 +199,7 @@ TEST_F(PlaySynchronisationTest, ALookUpWithoutErrorsOrAListMeansTheServerHasNoPl
         play.state << "B";
         play.timeSpent = 42;
         save(play);
-        server.answerWith("/games", 200, test.reply, "findGameState");
+        server.answerWith("/games", test.status, test.reply, "findGameState");
         await(sync());
         server.answerNormally("/games");
 
@@ -211,9 +219,11 @@ TEST_F(PlaySynchronisationTest, APushGoesOnlyOverThePlayThatItAskedFor) {
         QString found;
         QString created;
     };
-    const QString other =
-        QString(R"({"ID": "9", "gameDataID": "%1", "status": "started"})").arg(puzzleId(1));
-    const QString nameless = R"({"ID": "9", "status": "started"})";
+    const QString other = QString(R"({"ID": "9", "gameDataID": "%1", "status": "started", )"
+                                  R"("type": "crossword", "state": []})")
+                              .arg(puzzleId(1));
+    const QString nameless =
+        R"({"ID": "9", "status": "started", "type": "crossword", "state": []})";
     const Case cases[] = {
         {"found another puzzle's play", other, "null"},
         {"found a play of no puzzle", nameless, "null"},
@@ -240,7 +250,8 @@ TEST_F(PlaySynchronisationTest, APushGoesOnlyOverThePlayThatItAskedFor) {
 TEST_F(PlaySynchronisationTest, AnAnswerAboutAnotherPlayIsNotStored) {
     const QString own = saveKnown("local").ID;
     const QString answer = R"({"data": {"updateGameState": {"ID": "%1", "gameDataID": "%2", )"
-                           R"("userID": "%3", "status": "in-progress", "timeSpent": 0}}})";
+                           R"("userID": "%3", "status": "in-progress", "timeSpent": 0, )"
+                           R"("type": "crossword", "state": ["server"]}}})";
     struct Case {
         const char* name;
         QString ID;
@@ -275,7 +286,8 @@ TEST_F(PlaySynchronisationTest, AnAnswerAboutAnotherPlayIsNotStored) {
 TEST_F(PlaySynchronisationTest, AnotherPlayersPlayOfThePuzzleIsNeverTakenForThisOne) {
     const auto theirs = [&](const char* status) {
         return QString(R"({"ID": "9", "gameDataID": "%1", "userID": "someone-else", )"
-                       R"("status": "%2", "updateDate": "%3", "state": ["theirs"]})")
+                       R"("type": "crossword", "status": "%2", "updateDate": "%3", )"
+                       R"("state": ["theirs"]})")
             .arg(id, status, kLate);
     };
     save(playOf(id, "local"));
@@ -300,6 +312,114 @@ TEST_F(PlaySynchronisationTest, AnotherPlayersPlayOfThePuzzleIsNeverTakenForThis
         await(crosswords->createCrosswordState(kPlayer, id, kCrosswordType));
     EXPECT_EQ(created.userID, kPlayer);
     EXPECT_EQ(created.ID, "");
+}
+
+TEST_F(PlaySynchronisationTest, TheIdOfACreationIsKeptWhateverBecomesOfTheFirstPush) {
+    // The creation is answered, the update that follows is not: the server has done it and the
+    // answer is lost, or it has refused it. At the next launch the player types offline. When the
+    // network is back, the play is fetched, and then a look-up lists nothing, as from a server
+    // that has lost the play.
+    int age = 0;
+    for (const bool updated : {true, false}) {
+        SCOPED_TRACE(updated ? "update done, answer lost" : "update refused");
+        const QString puzzle = puzzleId(age++);
+        save(playOf(puzzle, "A"));
+        if (updated) {
+            server.loseAnswersTo("/games", "updateGameState");
+        } else {
+            server.answerWith("/games", 503, "{}", "updateGameState");
+        }
+        await(sync());
+        const QString serverId = serverPlay(puzzle)["ID"].toString();
+        ASSERT_FALSE(serverId.isEmpty());
+
+        relaunch();
+        EXPECT_EQ(database->loadCrosswordState(puzzle).value()["ID"].asText(), serverId);
+        server.stop();
+        CrosswordState play = await(fetch(puzzle)).value();
+        play.state = {"Q"};
+        play.updateDate = kLate;
+        save(play);
+        await(sync());
+
+        server.start();
+        EXPECT_EQ(await(fetch(puzzle)).value().state, QStringList{"Q"});
+        server.answerWith("/games", 200, R"({"data": {"findGameState": []}})", "findGameState");
+        await(sync());
+        server.answerNormally("/games");
+        EXPECT_TRUE(requestsFor("createGameState").isEmpty());
+        await(sync());
+        EXPECT_EQ(serverPlay(puzzle, serverId)["state"].toVariant().toStringList(),
+                  QStringList{"Q"});
+        EXPECT_TRUE(marked().isEmpty());
+    }
+}
+
+TEST_F(PlaySynchronisationTest, OfTwoCopiesOnTheServerThePlayUsesTheOneWhoseIdItHolds) {
+    putOnServer(playOf(id, "first", kLate));
+    const CrosswordState second = putOnServer(playOf(id, "second", kLate), true);
+    CrosswordState play = second;
+    play.state = {"local"};
+    play.updateDate = kEarly;
+    save(play);
+    EXPECT_EQ(await(fetch(id)).value().state, QStringList{"second"});
+
+    play.state = {"later"};
+    play.updateDate = "2024-03-05T12:00:00Z";
+    save(play);
+    await(sync());
+    EXPECT_EQ(database->loadCrosswordState(id).value()["ID"].asText(), second.ID);
+    EXPECT_EQ(serverPlay(id, second.ID)["state"].toVariant().toStringList(), play.state);
+    EXPECT_EQ(serverCells(id), QStringList{"first"});
+    EXPECT_TRUE(marked().isEmpty());
+}
+
+TEST_F(PlaySynchronisationTest, AnAnswerThatIsNoCrosswordPlayOfTheAskedTypeIsNoAnswer) {
+    const QString own = saveKnown("local").ID;
+    const QString play = R"({"ID": "%1", "gameDataID": "%2", "userID": "%3", "mode": "expert", )"
+                         R"("status": "in-progress", "timeSpent": 9, "updateDate": "%4", %5})";
+    struct Case {
+        const char* name;
+        QString fields;
+    };
+    const Case cases[] = {
+        {"another kind of play", R"("__typename": "WordSearchState", "type": "crossword")"},
+        {"a crossword play without its state", R"("type": "crossword", "revealedTiles": [])"},
+        {"a null state", R"("type": "crossword", "state": null)"},
+        {"a play of another type", R"("type": "quickcross", "state": ["server"])"},
+        {"a play of no type", R"("state": ["server"])"},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        const QString answer = play.arg(own, id, kPlayer, kLate, test.fields);
+        server.answerWith("/games", 200,
+                          QString(R"({"data": {"findGameState": [%1]}})").arg(answer),
+                          "findGameState");
+        EXPECT_EQ(await(fetch(id)).value().state, QStringList{"local"});
+        server.answerWith("/games", 200,
+                          QString(R"({"data": {"updateGameState": %1}})").arg(answer),
+                          "updateGameState");
+        await(sync());
+        const ValueMap stored = database->loadCrosswordState(id).value();
+        EXPECT_EQ(stored["state"].textListOrEmpty(), QStringList{"local"});
+        EXPECT_EQ(stored["type"].asText(), kCrosswordType);
+        EXPECT_EQ(marked(), QStringList{id});
+    }
+    server.answerNormally("/games");
+    await(sync());
+    EXPECT_EQ(serverCells(id), QStringList{"local"});
+    EXPECT_TRUE(marked().isEmpty());
+}
+
+TEST_F(PlaySynchronisationTest, AQuickCrossBegunOfflineReachesThePlayOfItsPuzzleType) {
+    // Such a play calls itself a crossword; the server gives it the type of its puzzle.
+    const QString quick = server.puzzle(kQuickCrossType)["id"].toString();
+    ASSERT_TRUE(await(crosswords->getCrossword(quick)));
+    save(playOf(quick, "Q"));
+    await(sync());
+    EXPECT_EQ(serverCells(quick), QStringList{"Q"});
+    EXPECT_EQ(database->loadCrosswordState(quick).value()["type"].asText(), kQuickCrossType);
+    EXPECT_TRUE(marked().isEmpty());
 }
 
 TEST_F(PlaySynchronisationTest, ASaveMadeDuringAPushIsKeptAndPushedNext) {
