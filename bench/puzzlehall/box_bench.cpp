@@ -59,8 +59,9 @@ void require(bool condition, const char* what) {
     }
 }
 
-/// The calling thread's time for `saves` saves in a row. The first of them has to wake the worker
-/// thread, which by itself costs more than a bare append does.
+/// The calling thread's time for `saves` saves in a row: how long they hold up the UI thread. A
+/// worker thread that sleeps is woken after the turn, once for all its saves, and that wake, which
+/// costs more than a bare append does, is not counted here.
 double boxPut(const QTemporaryDir& directory, int saves) {
     CrosswordState play = CrosswordState::create("player", "crossword-2024-03-05");
     play.state = QStringList(kCells, "A");
