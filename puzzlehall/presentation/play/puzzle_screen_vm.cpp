@@ -90,9 +90,11 @@ Future<void> PuzzleScreenVM::onUserChanged(QString id, std::optional<User> emitt
         emitted->isSignedIn() == user.isSignedIn()) {
         co_return;
     }
-    const Future<void> reload = getPuzzleScreenData(id);
     user = emitted.value_or(user);
-    co_await reload;
+    if (emitted && emitted->isSignedIn()) {
+        co_await saveForNextPlayer();
+    }
+    co_await getPuzzleScreenData(id);
     // A sign-in pushes the stored plays before it ends. This reload has taken over the new status
     // by then, so the sign-in sees no change and would never be reported.
     if (user.isSignedIn() && !isBusy()) {
@@ -109,9 +111,15 @@ Future<void> PuzzleScreenVM::onAuthenticationChanged(RegistrationStatus status) 
     updateReminders(status);
     regStatus = status;
     if (puzzle) {
+        const QString id = puzzle->id;
         disableAutosave();
+        // A sign-out deletes the plays on the device, which must not come back.
+        if (status != RegistrationStatus::anonymous) {
+            co_await saveForNextPlayer();
+        }
+        puzzle.reset();
         gameState.reset();
-        co_await getPuzzleScreenData(std::exchange(puzzle, std::nullopt)->id);
+        co_await getPuzzleScreenData(id);
     } else {
         setState(ViewState::Idle);
     }

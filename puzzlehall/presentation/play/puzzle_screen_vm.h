@@ -144,7 +144,14 @@ private:
     bool isCompleted() const { return gameState && gameState->status == kStatusCompleted; }
     bool isRevealDisabled() const { return !gameState || !isStarted_ || isCompleted(); }
     Future<void> reveal(Future<bool> (RevealCrossword::*part)(), QString hintType);
-    Future<void> store(CrosswordState state);
+    /// Takes the host's grid into the play and stores that, unless there is nothing to take.
+    Future<bool> storeGrid();
+    Future<void> storeLocally(CrosswordState state);
+    /// Before a load for a player who has signed in: stores what was typed since the last save, as
+    /// leaving does, and starts the synchronisation, so that the load finds the letters. A failure
+    /// goes to the zone, and the load goes on.
+    Future<void> saveForNextPlayer();
+    Future<void> storeGridAndSynchronise();
     void onStoredAbove(const QString& puzzleId) override;
 
     std::shared_ptr<DateService> dateService_;
@@ -162,6 +169,7 @@ private:
     qint64 launchCount_ = 0;
     QDateTime lastReviewDate_ = QDateTime::fromSecsSinceEpoch(0, Qt::UTC);
     std::optional<GameStats> playerStats_ = GameStats();
+    std::optional<Future<void>> savingForNextPlayer_;
 
     Subscription hostCalls_;
     Subscription autosaveTimer_;

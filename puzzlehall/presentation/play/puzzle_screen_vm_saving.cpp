@@ -19,12 +19,18 @@ void PuzzleScreenVM::enableAutosave() {
 }
 
 Future<void> PuzzleScreenVM::save() {
+    if (co_await storeGrid()) {
+        co_await make<SyncCrosswordStates>()->execute();
+    }
+}
+
+Future<bool> PuzzleScreenVM::storeGrid() {
     // The same puzzle may be open twice, so the id alone does not tell whose grid answers.
     const bool mayStore = !channel_->isCovered(*this) && !isOutdated_;
     const std::optional<CrosswordState> grid = co_await channel_->platformGameState();
     if (!mayStore || !gameState || !gameState->startDate || !grid || grid->state.isEmpty() ||
         grid->gameDataID != gameState->gameDataID) {
-        co_return;
+        co_return false;
     }
     gameState->state = grid->state;
     gameState->revealedTiles = grid->revealedTiles;
@@ -34,14 +40,30 @@ Future<void> PuzzleScreenVM::save() {
     }
     gameState->timeSpent = elapsedSeconds();
     gameState->updateDate = dateService_->graphqlNow();
-    co_await store(*gameState);
+    co_await storeLocally(*gameState);
+    co_return true;
 }
 
-Future<void> PuzzleScreenVM::store(CrosswordState state) {
+Future<void> PuzzleScreenVM::storeLocally(CrosswordState state) {
     playClock_.noteStored(std::chrono::seconds(state.timeSpent));
     channel_->announceStored(*this, state.gameDataID);
     co_await make<SaveCrosswordState>(state, locate<CrosswordRepository>())->execute();
-    co_await make<SyncCrosswordStates>()->execute();
+}
+
+Future<void> PuzzleScreenVM::saveForNextPlayer() {
+    // One change of player may come here twice, and a load under way has taken the grid away.
+    if (savingForNextPlayer_ && !savingForNextPlayer_->isSettled()) {
+        co_await *savingForNextPlayer_;
+    } else if (!isBusy()) {
+        savingForNextPlayer_ = reportingFailure(storeGridAndSynchronise());
+        co_await *savingForNextPlayer_;
+    }
+}
+
+Future<void> PuzzleScreenVM::storeGridAndSynchronise() {
+    if (co_await storeGrid()) {
+        unawaited(make<SyncCrosswordStates>()->execute());
+    }
 }
 
 void PuzzleScreenVM::onStoredAbove(const QString& puzzleId) {
@@ -68,7 +90,8 @@ Future<void> PuzzleScreenVM::startOver() {
         fresh->stats = CrosswordStats();
         fresh->status = kStatusInProgress;
         fresh->completeDate.reset();
-        co_await store(*fresh);
+        co_await storeLocally(*fresh);
+        co_await make<SyncCrosswordStates>()->execute();
     } else {
         Log::I("state == null", kTag, "startOver");
     }

@@ -176,6 +176,29 @@ TEST_F(Playing, AChangeOfPlayerReloadsAndCountsEachSecondOnce) {
     EXPECT_EQ(stored().timeSpent, 70);
 }
 
+TEST_F(Playing, ASignInStoresTheGridOnceBeforeTheReloadAndASignOutNever) {
+    PuzzleScreenVM& vm = play();
+    setGrid("Q");
+    host.answer("account", "signIn",
+                ValueMap{{"anonymousId", "anon-1"},
+                         {"userId", "user-1"},
+                         {"user", ValueMap{{"crosswordsJWT", "token"}}}});
+    signInOnHost();
+    await(vm.signIn());
+    waitForLoad(vm);
+    EXPECT_EQ(host.methods("crossword").count("gameState"), 1);
+    EXPECT_THAT(vm.gameState->state, ElementsAre("Q"));
+    EXPECT_EQ(vm.gameState->userID, "anon-1");
+
+    fromHost("start");
+    setGrid("R");
+    takeSent();
+    await(vm.signOut());
+    waitForLoad(vm);
+    EXPECT_FALSE(takeSent().contains("gameState"));
+    EXPECT_THAT(vm.gameState->state, IsEmpty());
+}
+
 TEST_F(Playing, AnOvertakenLoadDoesNotBringThePrerollBack) {
     PuzzleScreenVM& vm = play();
     const Promise<Value> slowAnswer;

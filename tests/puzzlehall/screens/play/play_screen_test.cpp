@@ -175,6 +175,45 @@ TEST_F(PlayScreen, SigningInDuringAPlayKeepsItAndGivesItToTheAccount) {
     }));
 }
 
+/// Each of the ways in which an anonymous player can sign in while a play is open.
+class SigningIn : public PlayScreen, public testing::WithParamInterface<const char*> {
+protected:
+    void signIn() {
+        const std::string way = GetParam();
+        if (way == "FromTheSaveDialog") {
+            click("Back");
+            click("Already have an account? Sign in");
+            completeSignIn();
+        } else if (way == "FromTheNavigationBar") {
+            click("Sign in");
+            completeSignIn();
+        } else {
+            host().accounts().switchTo(games_host::Accounts::kExampleEmail);
+        }
+    }
+};
+
+TEST_P(SigningIn, KeepsTheLettersTypedSinceTheLastSaveAndGivesThemToTheAccount) {
+    startQuickCross();
+    fillSquares(3);
+    const QString letters = gridLetters();
+    signIn();
+    ASSERT_TRUE(sees(containing("Ada")));
+
+    skipPreroll();
+    EXPECT_EQ(gridLetters(), letters);
+    EXPECT_TRUE(serverGets([&](const QJsonObject& play) {
+        return play["userID"] == kPlayerId &&
+               play["state"].toVariant().toStringList().join("") == letters;
+    }));
+    startQuickCross();
+    EXPECT_EQ(gridLetters(), letters);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    , SigningIn, testing::Values("FromTheSaveDialog", "FromTheNavigationBar", "ElsewhereInTheApp"),
+    [](const testing::TestParamInfo<const char*>& info) { return std::string(info.param); });
+
 TEST_F(PlayScreen, RegisteringFromThePrintMenuUnlocksPrinting) {
     startQuickCross();
     click("Show print menu");
