@@ -38,7 +38,7 @@ puzzlehall_module* puzzlehall_show_module(const puzzlehall_host* host) {
 
 void puzzlehall_answer(puzzlehall_module* module, uint64_t call_id, puzzlehall_answer_kind kind,
                        const char* json) {
-    if (module != nullptr) {
+    if (module != nullptr && !module->isStopping()) {
         module->enter(
             [&] { module->messenger()->answer(call_id, {static_cast<Answer::Kind>(kind), json}); });
     }
@@ -46,7 +46,7 @@ void puzzlehall_answer(puzzlehall_module* module, uint64_t call_id, puzzlehall_a
 
 void puzzlehall_call(puzzlehall_module* module, const char* channel, const char* method,
                      const char* json, puzzlehall_reply reply, void* reply_context) {
-    if (module != nullptr) {
+    if (module != nullptr && !module->isStopping()) {
         module->receive({channel, method, json}, reply, reply_context);
     }
 }

@@ -1,5 +1,6 @@
 #include "puzzlehall/entry/module.h"
 
+#include <QCoreApplication>
 #include <QQmlComponent>
 
 using namespace toolkit;
@@ -13,12 +14,9 @@ TargetPlatform platformNamed(const QByteArray& name) {
     return name == "ios" ? TargetPlatform::Ios : TargetPlatform::Other;
 }
 
-Future<void> replyWhenAnswered(std::shared_ptr<const puzzlehall::HostLink> link,
-                               Future<Answer> pending, puzzlehall_reply reply, void* context) {
-    const Answer answer = co_await pending;
-    if (reply != nullptr && link->isConnected()) {
-        reply(context, static_cast<puzzlehall_answer_kind>(answer.kind), answer.json.constData());
-    }
+Future<void> replyWhenAnswered(std::shared_ptr<puzzlehall::HostLink> link, Future<Answer> pending,
+                               puzzlehall_reply reply, void* context) {
+    link->reply(reply, context, co_await pending);
 }
 
 }  // namespace
@@ -52,9 +50,37 @@ void puzzlehall_module::receive(const Message& call, puzzlehall_reply reply, voi
 }
 
 void puzzlehall_module::stop() {
-    const auto self = std::move(self_);
+    if (std::exchange(isStopping_, true)) {
+        return;
+    }
     // The host may free whatever a callback would reach as soon as its views have gone.
     link_->disconnect();
+    if (!link_->isCallingOut()) {
+        finishStopping();
+        return;
+    }
+    // Beneath the host's callback the module is still at work, such as the QML handler of the tap
+    // that made the call. So it leaves the host's item and views now, and ends once that is over.
+    if (auto* rootItem = qobject_cast<QQuickItem*>(rootView_.get())) {
+        rootItem->setParentItem(nullptr);
+    }
+    link_->releaseViews();
+    const auto finish = [module = std::weak_ptr(share(this))] {
+        if (const auto self = module.lock()) {
+            self->finishStopping();
+        }
+    };
+    QMetaObject::invokeMethod(&pendingStop_, finish, Qt::QueuedConnection);
+    // An app that quits in the same callback turns the event loop no more.
+    QObject::connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, &pendingStop_,
+                     finish);
+}
+
+void puzzlehall_module::finishStopping() {
+    const auto self = std::move(self_);
+    if (!self) {
+        return;
+    }
     rootView_.reset();
     engine_.reset();
     enter([this] { shutDown(); });

@@ -17,7 +17,10 @@ public:
 
     /// Starts from the event loop. The module then owns itself until `stop`.
     void launch();
+    /// Cuts the link to the host at once, and frees the module when it is over. Inside one of the
+    /// host's callbacks that is once the callback has returned to the event loop, or the app quits.
     void stop();
+    bool isStopping() const { return isStopping_; }
 
     /// Runs what the host asks for in the zone that the module is in by now.
     void enter(const std::function<void()>& work) const { zone_.run(work); }
@@ -46,6 +49,7 @@ protected:
 
 private:
     toolkit::Future<void> run();
+    void finishStopping();
 
     std::shared_ptr<puzzlehall_module> self_;
     std::shared_ptr<puzzlehall::HostLink> link_;
@@ -55,4 +59,7 @@ private:
     QPointer<QQuickItem> hostItem_;
     std::unique_ptr<QQmlEngine> engine_;
     std::unique_ptr<QObject> rootView_;
+    /// The receiver of a stop that waits for the host's callback to end; it goes with the module.
+    QObject pendingStop_;
+    bool isStopping_ = false;
 };

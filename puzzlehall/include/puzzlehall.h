@@ -81,8 +81,8 @@ PUZZLEHALL_API void puzzlehall_call(puzzlehall_module* module, const char* chann
 
 /* Removes the module from the item, releases its views, finishes the writes it has started and
  * frees it. From its start the host hears of nothing but `release_view`, and the calls still open,
- * either way, are dropped. `module` is gone when it returns. Never call this from inside one of the
- * module's callbacks, a reply included.
+ * either way, are dropped. `module` is gone when it returns. Inside one of the module's callbacks
+ * it leaves the item and releases the views at once, and finishes once the callback is over.
  *
  * To keep the letters typed since the last save, first call "lifecycle" with "paused" on the
  * system channel and answer the "gameState" question that a started play asks before its reply. */

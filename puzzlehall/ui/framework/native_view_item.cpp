@@ -49,8 +49,9 @@ void NativeViewItem::embed() {
 }
 
 void NativeViewItem::release() {
-    if (hostItem_) {
-        std::exchange(hostItem_, nullptr)->setParentItem(nullptr);
+    // A module that stops may have handed the view back already, and the host may have placed it.
+    if (QQuickItem* item = std::exchange(hostItem_, nullptr); item && item->parentItem() == this) {
+        item->setParentItem(nullptr);
     }
     lease_.cancel();
 }

@@ -65,6 +65,42 @@ TEST_F(ExampleHostTest, TheWebGamesCanBePlayedToTheirEnd) {
     }
 }
 
+TEST_F(ExampleHostTest, AStopInsideACallbackIsCarriedOutOnceTheCallbackIsOver) {
+    qsizetype heardBeforeTheStop = -1;
+    const auto stopHere = [&] {
+        heardBeforeTheStop = messages.size();
+        host().link().stop();
+    };
+    const struct {
+        const char* callback;
+        std::function<void()> act;
+    } cases[] = {
+        {"the handler of a call that a tap made",
+         [&] {
+             host().link().on("sdk/analytics", "logEvent", [&](const QJsonValue& event) {
+                 if (event["name"] == "start_puzzle") {
+                     stopHere();
+                 }
+                 return QJsonValue();
+             });
+             click("Start playing");
+         }},
+        {"a reply",
+         [&] { host().link().call("system", "back", {}, [&](const Answer&) { stopHere(); }); }},
+    };
+    for (const auto& [callback, act] : cases) {
+        SCOPED_TRACE(callback);
+        launch("/");
+        heardBeforeTheStop = -1;
+        act();
+        ASSERT_TRUE(waitUntil([&] { return heardBeforeTheStop >= 0; }));
+        EXPECT_TRUE(doesNotSee("Start playing"));
+        EXPECT_EQ(messages.size(), heardBeforeTheStop);
+    }
+    launch("/");
+    EXPECT_TRUE(sees("Start playing"));
+}
+
 TEST_F(ExampleHostTest, BackFromTheFirstScreenLeadsToTheAppAndBackAgain) {
     launch("/Sudoku");
     EXPECT_TRUE(sees("Web page"));
