@@ -28,6 +28,12 @@ puzzlehall_module::puzzlehall_module(const puzzlehall_host& host)
     if (host.item == nullptr || host.on_call == nullptr) {
         throw Error("The host must give an item and on_call");
     }
+    if (platform_ == TargetPlatform::Other) {
+        qWarning(
+            "puzzlehall does not know the platform \"%s\", and goes on as on android without "
+            "a crossword view",
+            host.platform != nullptr ? host.platform : "");
+    }
 }
 
 void puzzlehall_module::launch() {

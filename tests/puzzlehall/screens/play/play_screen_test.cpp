@@ -292,9 +292,12 @@ TEST_F(PlayScreen, ADialogKeepsTheKeyboardFromThePlayBeneathIt) {
 }
 
 TEST_F(PlayScreen, APlatformWithoutAGridSaysSo) {
-    options.platform = "other";
+    options.platform = "desktop";
     launch(puzzleRoute("quickcross"));
     EXPECT_TRUE(sees("Not implemented"));
+    EXPECT_THAT(qmlWarnings.takeModuleWarnings(),
+                testing::Contains(QString(R"(puzzlehall does not know the platform "desktop", )"
+                                          "and goes on as on android without a crossword view")));
 }
 
 TEST_F(PlayScreen, AnUnknownPuzzleSaysSo) {

@@ -8,6 +8,7 @@ namespace {
 
 std::mutex guard;
 QStringList collected;
+QStringList fromModule;
 QtMessageHandler earlierHandler = nullptr;
 
 void collect(QtMsgType type, const QMessageLogContext& context, const QString& text) {
@@ -16,9 +17,13 @@ void collect(QtMsgType type, const QMessageLogContext& context, const QString& t
                            evidence.contains("qt.quick") || evidence.contains("QQuick");
     // WebEngine says this about its own types when it is loaded.
     const bool isEngineNoise = text.startsWith("QWebEngine") && text.endsWith("as a QML type.");
-    if (isFromQml && !isEngineNoise && type != QtDebugMsg && type != QtInfoMsg) {
+    if (type != QtDebugMsg && type != QtInfoMsg) {
         const std::lock_guard lock(guard);
-        collected.append(text);
+        if (isFromQml && !isEngineNoise) {
+            collected.append(text);
+        } else if (text.startsWith("puzzlehall")) {
+            fromModule.append(text);
+        }
     }
     earlierHandler(type, context, text);
 }
@@ -26,6 +31,7 @@ void collect(QtMsgType type, const QMessageLogContext& context, const QString& t
 }  // namespace
 
 QmlWarnings::QmlWarnings() {
+    takeModuleWarnings();
     earlierHandler = qInstallMessageHandler(collect);
 }
 
@@ -36,6 +42,11 @@ QmlWarnings::~QmlWarnings() {
 QStringList QmlWarnings::take() {
     const std::lock_guard lock(guard);
     return std::exchange(collected, {});
+}
+
+QStringList QmlWarnings::takeModuleWarnings() {
+    const std::lock_guard lock(guard);
+    return std::exchange(fromModule, {});
 }
 
 }  // namespace test_support
