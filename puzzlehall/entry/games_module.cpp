@@ -41,10 +41,9 @@ GamesModule::GamesModule(const puzzlehall_host& host, QString initialRoute)
         throw Error("The host must give a documents directory");
     }
     const Value json = host.settings != nullptr ? toolkit::parseJson(host.settings) : Value();
-    const auto clock = make<toolkit::SystemClock>();
     registerPlatform(
         {platform(), Settings::fromJson(json.mapOrEmpty()), host.documents_dir, host.assets_dir},
-        messenger(), clock, make<toolkit::NetworkHttpClient>(clock));
+        messenger(), clock(), make<toolkit::NetworkHttpClient>(clock()));
     locator().registerSingleton<toolkit::NativeViewFactory>(link());
 }
 

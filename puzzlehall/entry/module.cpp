@@ -7,6 +7,9 @@ using namespace toolkit;
 
 namespace {
 
+/// How long the host may take to answer a call before the module says so.
+constexpr std::chrono::seconds kPatience{10};
+
 TargetPlatform platformNamed(const QByteArray& name) {
     if (name == "android") {
         return TargetPlatform::Android;
@@ -22,7 +25,8 @@ Future<void> replyWhenAnswered(std::shared_ptr<puzzlehall::HostLink> link, Futur
 }  // namespace
 
 puzzlehall_module::puzzlehall_module(const puzzlehall_host& host)
-    : link_(make<puzzlehall::HostLink>(host)),
+    : clock_(make<SystemClock>()),
+      link_(make<puzzlehall::HostLink>(host)),
       platform_(platformNamed(host.platform)),
       hostItem_(static_cast<QQuickItem*>(host.item)) {
     if (host.item == nullptr || host.on_call == nullptr) {
@@ -34,6 +38,13 @@ puzzlehall_module::puzzlehall_module(const puzzlehall_host& host)
             "a crossword view",
             host.platform != nullptr ? host.platform : "");
     }
+    // The module waits for the host without a time limit, but not without a word.
+    messenger()->watchForSilence(
+        clock_, kPatience, [](const QString& channel, const QString& method) {
+            qWarning("puzzlehall has waited %lld s for an answer to %s on %s, and goes on waiting",
+                     static_cast<long long>(kPatience.count()), qUtf8Printable(method),
+                     qUtf8Printable(channel));
+        });
 }
 
 void puzzlehall_module::launch() {

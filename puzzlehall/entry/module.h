@@ -44,6 +44,8 @@ protected:
     void show(const QUrl& rootView, QVariantMap properties);
 
     const std::shared_ptr<puzzlehall::HostLink>& link() const { return link_; }
+    /// The one clock of the module.
+    const std::shared_ptr<toolkit::Clock>& clock() const { return clock_; }
     toolkit::TargetPlatform platform() const { return platform_; }
     QQmlEngine& engine();
 
@@ -52,6 +54,7 @@ private:
     void finishStopping();
 
     std::shared_ptr<puzzlehall_module> self_;
+    std::shared_ptr<toolkit::Clock> clock_;
     std::shared_ptr<puzzlehall::HostLink> link_;
     toolkit::TargetPlatform platform_;
     toolkit::Zone startUpZone_;

@@ -8,7 +8,9 @@
 namespace toolkit {
 namespace {
 
+using namespace std::chrono_literals;
 using test_support::await;
+using testing::ElementsAre;
 using Kind = Answer::Kind;
 
 class Channels : public testing::Test {
@@ -52,6 +54,31 @@ TEST_F(Channels, TheHostsCallsGetAValueAnErrorOrNoHandler) {
     EXPECT_EQ(await(messenger->receive({"test", "not", "1"})).kind, Kind::Error);
     EXPECT_EQ(await(messenger->receive({"test", "not", "{"})).kind, Kind::Error);
     EXPECT_EQ(await(messenger->receive({"other", "not", "true"})).kind, Kind::NoHandler);
+}
+
+TEST_F(Channels, ACallLeftUnansweredIsNamedOnceAfterThePatienceAndWaitsOn) {
+    const auto clock = make<test_support::ManualClock>();
+    QStringList late;
+    messenger->watchForSilence(clock, 10s, [&](const QString& channelName, const QString& method) {
+        late << channelName + " " + method;
+    });
+    const Future<Value> slow = channel.invoke("slow");
+    const quint64 slowId = lastId;
+    const Future<Value> quick = channel.invoke("quick");
+    clock->advance(9s);
+    messenger->answer(lastId, {.json = "1"});
+    clock->advance(1s);
+    EXPECT_THAT(late, ElementsAre("test slow"));
+    clock->advance(1min);
+    messenger->answer(slowId, {.json = "2"});
+    EXPECT_EQ(await(slow), Value(2));
+    EXPECT_EQ(await(quick), Value(1));
+
+    const Future<Value> dropped = channel.invoke("dropped");
+    messenger->disconnect();
+    clock->advance(1min);
+    EXPECT_THAT(late, ElementsAre("test slow"));
+    EXPECT_EQ(clock->activeTimers(), 0);
 }
 
 }  // namespace

@@ -37,11 +37,25 @@ Future<Value> Messenger::invoke(QString channel, QString method, Value arguments
     co_return decode(reply.json);
 }
 
+void Messenger::watchForSilence(
+    std::shared_ptr<Clock> clock, Duration patience,
+    std::function<void(const QString& channel, const QString& method)> late) {
+    watch_ = Watch{std::move(clock), patience, std::move(late)};
+}
+
 Future<Answer> Messenger::send(const Message& message) {
     const Promise<Answer> reply;
     if (transport_) {
-        openCalls_.emplace(++lastId_, reply);
-        transport_(lastId_, message);
+        const quint64 id = ++lastId_;
+        OpenCall& call = openCalls_.emplace(id, OpenCall{reply, {}}).first->second;
+        if (watch_) {
+            // The watch ends with the open call, which the messenger holds.
+            call.silence = watch_->clock->after(
+                watch_->patience, [this, channel = message.channel, method = message.method] {
+                    watch_->late(channel, method);
+                });
+        }
+        transport_(id, message);
     }
     return reply.future();
 }
@@ -56,7 +70,7 @@ void Messenger::setHandler(const QString& channel, MethodHandler handler) {
 
 void Messenger::answer(quint64 id, const Answer& answer) {
     if (const auto call = openCalls_.extract(id)) {
-        call.mapped().resolve(answer);
+        call.mapped().reply.resolve(answer);
     }
 }
 

@@ -4,6 +4,7 @@
 #include <map>
 #include <memory>
 
+#include "toolkit/async/clock.h"
 #include "toolkit/async/future.h"
 #include "toolkit/value/value.h"
 
@@ -58,6 +59,11 @@ public:
 
     explicit Messenger(Transport transport) : transport_(std::move(transport)) {}
 
+    /// From now on `late` hears once of each call that the host has not answered after `patience`
+    /// on `clock`. The call goes on waiting.
+    void watchForSilence(std::shared_ptr<Clock> clock, Duration patience,
+                         std::function<void(const QString& channel, const QString& method)> late);
+
     /// Sends the call at once. Fails with `PlatformError`, `MissingHandlerError`, or `FormatError`
     /// when the answer is not JSON.
     Future<Value> invoke(QString channel, QString method, Value arguments);
@@ -79,11 +85,23 @@ public:
     void disconnect();
 
 private:
+    struct OpenCall {
+        Promise<Answer> reply;
+        Subscription silence;
+    };
+
+    struct Watch {
+        std::shared_ptr<Clock> clock;
+        Duration patience;
+        std::function<void(const QString& channel, const QString& method)> late;
+    };
+
     Future<Answer> send(const Message& message);
 
     Transport transport_;
+    std::optional<Watch> watch_;
     quint64 lastId_ = 0;
-    std::map<quint64, Promise<Answer>> openCalls_;
+    std::map<quint64, OpenCall> openCalls_;
     std::map<QString, MethodHandler> handlers_;
 };
 

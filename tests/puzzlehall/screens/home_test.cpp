@@ -5,6 +5,8 @@
 namespace test_support {
 namespace {
 
+using namespace std::chrono_literals;
+
 class HomeTest : public ScreenTest {
 protected:
     HomeTest() : ScreenTest(10) {}
@@ -122,6 +124,19 @@ TEST_F(HomeTest, AFailedLoadOffersARetry) {
     answer("config", "getInTabbedMode", {false});
     click("Try again");
     EXPECT_TRUE(sees("TODAY’S PUZZLE"));
+}
+
+TEST_F(HomeTest, AnUnansweredCallKeepsItsScreenWaitingAndIsNamedOnceAfterTenSeconds) {
+    leaveUnanswered("config", "getInTabbedMode");
+    launch();
+    waitForCall("config", "getInTabbedMode");
+    qmlWarnings.takeModuleWarnings();
+    const QString named =
+        "puzzlehall has waited 10 s for an answer to getInTabbedMode on "
+        "com.brenlow.puzzlehall/config, and goes on waiting";
+    EXPECT_GE(fireTimers(10s), 1);
+    EXPECT_EQ(qmlWarnings.takeModuleWarnings().count(named), 1);
+    EXPECT_EQ(count("TODAY’S PUZZLE"), 0);
 }
 
 TEST_F(HomeTest, ALongTitleWithMarkupIsPlainTextThatStaysInItsCard) {

@@ -57,6 +57,9 @@ void ScreenTest::launch(const QString& route) {
     for (const auto& [call, fixed] : answers_) {
         link.answer(call.first, call.second, fixed);
     }
+    for (const auto& [channel, method] : unanswered_) {
+        link.onLater(channel, method, [](const QJsonValue&, const games_host::Respond&) {});
+    }
     QObject::connect(&link, &games_host::ModuleLink::received, [this](const Message& message) {
         messages.append(message);
         if (message.method == "recordError") {
@@ -95,6 +98,10 @@ Answer ScreenTest::callModule(const QString& channel, const QString& method,
     host_->link().call(channel, method, value, [result](const Answer& given) { *result = given; });
     require(waitUntil([&] { return result->has_value(); }), "The module never answered " + method);
     return **result;
+}
+
+void ScreenTest::leaveUnanswered(const QString& channel, const QString& method) {
+    unanswered_.emplace(channel, method);
 }
 
 QList<QJsonValue> ScreenTest::received(const QString& channel, const QString& method) const {

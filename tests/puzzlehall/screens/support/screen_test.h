@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <set>
 
 #include <gmock/gmock.h>
 
@@ -46,6 +47,8 @@ protected:
 
     /// Makes the host answer a method so, from now on and after every launch.
     void answer(const QString& channel, const QString& method, const Answer& fixed);
+    /// Makes the host leave every call of a method unanswered, from the next launch on.
+    void leaveUnanswered(const QString& channel, const QString& method);
     /// Calls the module as the host, and waits for its answer.
     Answer callModule(const QString& channel, const QString& method, const QJsonValue& value = {});
     /// The arguments of each such call that the host has received so far.
@@ -97,6 +100,7 @@ private:
 
     QTemporaryDir dataDirectory_;
     std::map<std::pair<QString, QString>, Answer> answers_;
+    std::set<std::pair<QString, QString>> unanswered_;
     QStringList errors_;
     std::unique_ptr<games_host::Host> host_;
 };
