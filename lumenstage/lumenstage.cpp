@@ -3,17 +3,28 @@
 #include <cmath>
 #include <stdexcept>
 
+#include <QCoreApplication>
+#include <QThread>
+
 #include "lumenstage/device/runtime.h"
 
 namespace {
 
 using namespace lumenstage;
 
-/// Keeps exceptions from reaching the host: they go to its log.
+/// Keeps exceptions from reaching the host: they go to its log. A call from another thread than the
+/// runtime's is refused, since all of the runtime belongs to that one.
 template <class Call>
-void enter(lumenstage_runtime* handle, const Call& call) noexcept {
+void enter(const char* function, lumenstage_runtime* handle, const Call& call) noexcept {
     if (auto* runtime = reinterpret_cast<Runtime*>(handle)) {
         try {
+            if (!runtime->isOnItsThread()) {
+                runtime->platform().host.error(
+                    std::string(function) +
+                    " was called on another thread than the one that started the runtime, and "
+                    "did nothing");
+                return;
+            }
             call(*runtime);
         } catch (const std::exception& failure) {
             runtime->platform().host.error(failure.what());
@@ -44,6 +55,12 @@ lumenstage_runtime* lumenstage_start(void* item, const char* settings_json,
                                      const lumenstage_host* host) {
     const lumenstage_host callbacks = host ? *host : lumenstage_host{};
     try {
+        const QCoreApplication* application = QCoreApplication::instance();
+        if (application && QThread::currentThread() != application->thread()) {
+            throw std::invalid_argument(
+                "lumenstage_start was called on another thread than the application's, and did "
+                "nothing");
+        }
         if (!item) {
             throw std::invalid_argument("The runtime needs an item to fill");
         }
@@ -57,22 +74,22 @@ lumenstage_runtime* lumenstage_start(void* item, const char* settings_json,
 }
 
 void lumenstage_stop(lumenstage_runtime* runtime) {
-    enter(runtime, [](Runtime& running) { running.stop(); });
+    enter(__func__, runtime, [](Runtime& running) { running.stop(); });
 }
 
 void lumenstage_set_paused(lumenstage_runtime* runtime, bool paused) {
-    enter(runtime, [&](Runtime& running) { running.setPaused(paused); });
+    enter(__func__, runtime, [&](Runtime& running) { running.setPaused(paused); });
 }
 
 void lumenstage_send_message(lumenstage_runtime* runtime, const char* object, const char* operation,
                              const char* text) {
-    enter(runtime, [&](Runtime& running) {
+    enter(__func__, runtime, [&](Runtime& running) {
         running.sendMessage(textOf(object), textOf(operation), textOf(text));
     });
 }
 
 void lumenstage_answer_permission(lumenstage_runtime* runtime, const char* permission, int answer) {
-    enter(runtime, [&](Runtime& running) {
+    enter(__func__, runtime, [&](Runtime& running) {
         if (answer < LUMENSTAGE_GRANTED || answer > LUMENSTAGE_DENIED_FOR_GOOD) {
             throw std::invalid_argument("Unknown answer to a permission request");
         }
@@ -82,7 +99,7 @@ void lumenstage_answer_permission(lumenstage_runtime* runtime, const char* permi
 }
 
 void lumenstage_send_touch(lumenstage_runtime* runtime, int finger, int phase, float x, float y) {
-    enter(runtime, [&](Runtime& running) {
+    enter(__func__, runtime, [&](Runtime& running) {
         if (!std::isfinite(x) || !std::isfinite(y)) {
             throw std::invalid_argument("The touch is at no finite point");
         }
@@ -91,7 +108,7 @@ void lumenstage_send_touch(lumenstage_runtime* runtime, int finger, int phase, f
 }
 
 void lumenstage_submit_ar_frame(lumenstage_runtime* runtime, const lumenstage_ar_frame* frame) {
-    enter(runtime, [&](Runtime& running) {
+    enter(__func__, runtime, [&](Runtime& running) {
         if (!frame) {
             throw std::invalid_argument("The AR frame is missing");
         }
@@ -100,20 +117,20 @@ void lumenstage_submit_ar_frame(lumenstage_runtime* runtime, const lumenstage_ar
 }
 
 void lumenstage_set_camera_image(lumenstage_runtime* runtime, void* item) {
-    enter(runtime, [&](Runtime& running) {
+    enter(__func__, runtime, [&](Runtime& running) {
         running.stage().setCameraImage(static_cast<QQuickItem*>(item));
     });
 }
 
 void lumenstage_notify_stream(lumenstage_runtime* runtime, uint64_t stream, int notice,
                               int reason) {
-    enter(runtime,
+    enter(__func__, runtime,
           [&](Runtime& running) { running.platform().volumetrics.notify(stream, notice, reason); });
 }
 
 void lumenstage_set_stream_progress(lumenstage_runtime* runtime, uint64_t stream, float downloaded,
                                     float buffered) {
-    enter(runtime, [&](Runtime& running) {
+    enter(__func__, runtime, [&](Runtime& running) {
         running.platform().volumetrics.setProgress(stream, downloaded, buffered);
     });
 }

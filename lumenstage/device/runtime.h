@@ -3,6 +3,7 @@
 #include <deque>
 #include <functional>
 #include <memory>
+#include <thread>
 #include <vector>
 
 #include <QElapsedTimer>
@@ -30,6 +31,9 @@ public:
 
     /// Cuts the host off, and deletes the runtime at once or as soon as that is safe.
     void stop();
+
+    /// Whether the caller runs on the thread that started the runtime, to which all of it belongs.
+    bool isOnItsThread() const { return std::this_thread::get_id() == thread_; }
 
     void setPaused(bool paused);
     void sendMessage(std::string object, std::string operation, std::string text);
@@ -61,6 +65,7 @@ private:
     void measureScreen();
     double takeElapsedSeconds();
 
+    const std::thread::id thread_ = std::this_thread::get_id();
     ItemClaim claim_;
     DevicePlatform platform_;
     Stage stage_;

@@ -1,9 +1,10 @@
 /* The AR experience runtime. docs/hosting-lumenstage.md tells the whole story.
  *
  * Call every function on the thread of the Qt application object; callbacks arrive there too, and
- * may call any function, lumenstage_stop included. Texts are UTF-8, and every pointer that is
- * passed either way is borrowed for the call unless its comment says otherwise. A null runtime
- * is ignored. The world is in metres, with x right, y up and z forward. */
+ * may call any function, lumenstage_stop included. A call from another thread only logs an error.
+ * Texts are UTF-8, and every pointer that is passed either way is borrowed for the call unless its
+ * comment says otherwise. A null runtime is ignored. The world is in metres, with x right, y up
+ * and z forward. */
 
 #ifndef LUMENSTAGE_H
 #define LUMENSTAGE_H

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <thread>
+
 #include <QPointer>
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -21,6 +23,8 @@ public:
     /// host's callbacks that is once the callback has returned to the event loop, or the app quits.
     void stop();
     bool isStopping() const { return isStopping_; }
+    /// Whether the caller runs on the thread that started the module, to which all of it belongs.
+    bool isOnItsThread() const { return std::this_thread::get_id() == thread_; }
 
     /// Runs what the host asks for in the zone that the module is in by now.
     void enter(const std::function<void()>& work) const { zone_.run(work); }
@@ -53,6 +57,7 @@ private:
     toolkit::Future<void> run();
     void finishStopping();
 
+    const std::thread::id thread_ = std::this_thread::get_id();
     std::shared_ptr<puzzlehall_module> self_;
     std::shared_ptr<toolkit::Clock> clock_;
     std::shared_ptr<puzzlehall::HostLink> link_;

@@ -1,8 +1,9 @@
 /* The games module. docs/hosting.md lists every channel, method and view type.
  *
  * The app owns the QGuiApplication, its event loop and the window. Call everything here on the UI
- * thread; the callbacks come on it too. Texts are UTF-8 and are valid only during the call that
- * carries them. No exception crosses this header in either direction. */
+ * thread; the callbacks come on it too. A call from another thread only says so in a Qt warning.
+ * Texts are UTF-8 and are valid only during the call that carries them. No exception crosses this
+ * header in either direction. */
 #ifndef PUZZLEHALL_H
 #define PUZZLEHALL_H
 

@@ -68,6 +68,8 @@ public:
 
     void call(const QString& channel, const QString& method, const QJsonValue& arguments = {},
               Respond onAnswer = {});
+    /// The running module, null when none runs; for a test that calls puzzlehall.h itself.
+    puzzlehall_module* module() const { return module_; }
 
 signals:
     /// Comes before the call's handler runs.

@@ -1,3 +1,5 @@
+#include <thread>
+
 #include <lumenstage.h>
 
 #include <QJsonDocument>
@@ -120,6 +122,42 @@ TEST_F(EmbeddingTest, CanBeStoppedInsideACallbackAndIsSilentFromThenOn) {
     start();
     waitUntil("the runtime to go", [&] { return item->childItems().empty(); });
     EXPECT_EQ(reports, QStringList("app: stopped"));
+}
+
+TEST_F(EmbeddingTest, EachFunctionCalledOnAnotherThreadSaysSoAndDoesNothing) {
+    start();
+    waitForReport("analytics", "Framework Version");
+    reports.clear();
+    std::thread([&] {
+        lumenstage_set_paused(runtime, true);
+        lumenstage_send_message(runtime, "HostBridge", "returnButtonPressed", nullptr);
+        lumenstage_answer_permission(runtime, "android.permission.CAMERA", LUMENSTAGE_GRANTED);
+        lumenstage_send_touch(runtime, 0, LUMENSTAGE_TOUCH_DOWN, 1, 1);
+        const lumenstage_ar_frame frame{.tracking = LUMENSTAGE_TRACKING};
+        lumenstage_submit_ar_frame(runtime, &frame);
+        lumenstage_set_camera_image(runtime, nullptr);
+        lumenstage_notify_stream(runtime, 1, LUMENSTAGE_STREAM_OPENED, 0);
+        lumenstage_set_stream_progress(runtime, 1, 0.5F, 0.5F);
+        lumenstage_stop(runtime);
+        EXPECT_FALSE(lumenstage_start(item.get(), "{}", &callbacks));
+    }).join();
+
+    QStringList refused;
+    for (const char* function :
+         {"lumenstage_set_paused", "lumenstage_send_message", "lumenstage_answer_permission",
+          "lumenstage_send_touch", "lumenstage_submit_ar_frame", "lumenstage_set_camera_image",
+          "lumenstage_notify_stream", "lumenstage_set_stream_progress", "lumenstage_stop"}) {
+        refused << QString("error: ") + function +
+                       " was called on another thread than the one that started the runtime, "
+                       "and did nothing";
+    }
+    refused << "error: lumenstage_start was called on another thread than the application's, and "
+               "did nothing";
+    EXPECT_EQ(std::exchange(reports, {}), refused);
+    // It runs on here, with the frames that it was running.
+    waitForReport("analytics", "StartBundleDownload");
+    lumenstage_send_message(runtime, "HostBridge", "returnButtonPressed", nullptr);
+    waitForReport("app", "quit");
 }
 
 TEST_F(EmbeddingTest, OutlivesItsItem) {

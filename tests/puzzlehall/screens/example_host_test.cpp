@@ -1,3 +1,5 @@
+#include <thread>
+
 #include "tests/puzzlehall/screens/support/screen_test.h"
 
 namespace test_support {
@@ -99,6 +101,46 @@ TEST_F(ExampleHostTest, AStopInsideACallbackIsCarriedOutOnceTheCallbackIsOver) {
     }
     launch("/");
     EXPECT_TRUE(sees("Start playing"));
+}
+
+TEST_F(ExampleHostTest, EachFunctionCalledOnAnotherThreadSaysSoAndDoesNothing) {
+    holdAnswers("config", "getInTabbedMode");
+    launch();
+    waitForCall("config", "getInTabbedMode");
+    puzzlehall_module* module = host().link().module();
+    bool replied = false;
+    qmlWarnings.takeModuleWarnings();
+    std::thread([&] {
+        answerHeld("config", "getInTabbedMode", {false});
+        puzzlehall_call(
+            module, "com.brenlow.puzzlehall/system", "back", "null",
+            [](void* context, puzzlehall_answer_kind, const char*) {
+                *static_cast<bool*>(context) = true;
+            },
+            &replied);
+        puzzlehall_stop(module);
+        const puzzlehall_host nothing{};
+        puzzlehall_main(&nothing, nullptr);
+        puzzlehall_show_module(&nothing);
+    }).join();
+
+    const auto refused = [](const char* function) {
+        return QString(function) +
+               " was called on another thread than the one that started the module, and did "
+               "nothing";
+    };
+    const auto refusedStart = [](const char* function) {
+        return QString("puzzlehall cannot start: ") + function +
+               " was called on another thread than the application's";
+    };
+    EXPECT_THAT(qmlWarnings.takeModuleWarnings(),
+                testing::ElementsAre(refused("puzzlehall_answer"), refused("puzzlehall_call"),
+                                     refused("puzzlehall_stop"), refusedStart("puzzlehall_main"),
+                                     refusedStart("puzzlehall_show_module")));
+    // The module runs on, and still waits for its answer.
+    EXPECT_EQ(callModule("system", "lifecycle", "resumed").kind, PUZZLEHALL_VALUE);
+    EXPECT_FALSE(replied);
+    EXPECT_EQ(count("TODAY’S PUZZLE"), 0);
 }
 
 TEST_F(ExampleHostTest, BackFromTheFirstScreenLeadsToTheAppAndBackAgain) {

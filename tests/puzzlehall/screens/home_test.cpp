@@ -127,7 +127,7 @@ TEST_F(HomeTest, AFailedLoadOffersARetry) {
 }
 
 TEST_F(HomeTest, AnUnansweredCallKeepsItsScreenWaitingAndIsNamedOnceAfterTenSeconds) {
-    leaveUnanswered("config", "getInTabbedMode");
+    holdAnswers("config", "getInTabbedMode");
     launch();
     waitForCall("config", "getInTabbedMode");
     qmlWarnings.takeModuleWarnings();

@@ -57,8 +57,12 @@ void ScreenTest::launch(const QString& route) {
     for (const auto& [call, fixed] : answers_) {
         link.answer(call.first, call.second, fixed);
     }
-    for (const auto& [channel, method] : unanswered_) {
-        link.onLater(channel, method, [](const QJsonValue&, const games_host::Respond&) {});
+    for (auto& [call, responders] : held_) {
+        responders.clear();
+        link.onLater(call.first, call.second,
+                     [&responders](const QJsonValue&, const games_host::Respond& respond) {
+                         responders.push_back(respond);
+                     });
     }
     QObject::connect(&link, &games_host::ModuleLink::received, [this](const Message& message) {
         messages.append(message);
@@ -100,8 +104,14 @@ Answer ScreenTest::callModule(const QString& channel, const QString& method,
     return **result;
 }
 
-void ScreenTest::leaveUnanswered(const QString& channel, const QString& method) {
-    unanswered_.emplace(channel, method);
+void ScreenTest::holdAnswers(const QString& channel, const QString& method) {
+    held_.try_emplace({channel, method});
+}
+
+void ScreenTest::answerHeld(const QString& channel, const QString& method, const Answer& answer) {
+    for (const games_host::Respond& respond : std::exchange(held_[{channel, method}], {})) {
+        respond(answer);
+    }
 }
 
 QList<QJsonValue> ScreenTest::received(const QString& channel, const QString& method) const {

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <chrono>
-#include <set>
 
 #include <gmock/gmock.h>
 
@@ -47,8 +46,10 @@ protected:
 
     /// Makes the host answer a method so, from now on and after every launch.
     void answer(const QString& channel, const QString& method, const Answer& fixed);
-    /// Makes the host leave every call of a method unanswered, from the next launch on.
-    void leaveUnanswered(const QString& channel, const QString& method);
+    /// Makes the host hold back its answers to a method, from the next launch on.
+    void holdAnswers(const QString& channel, const QString& method);
+    /// Answers the calls of a method that have been held back so far, and forgets them.
+    void answerHeld(const QString& channel, const QString& method, const Answer& answer);
     /// Calls the module as the host, and waits for its answer.
     Answer callModule(const QString& channel, const QString& method, const QJsonValue& value = {});
     /// The arguments of each such call that the host has received so far.
@@ -100,7 +101,7 @@ private:
 
     QTemporaryDir dataDirectory_;
     std::map<std::pair<QString, QString>, Answer> answers_;
-    std::set<std::pair<QString, QString>> unanswered_;
+    std::map<std::pair<QString, QString>, std::vector<games_host::Respond>> held_;
     QStringList errors_;
     std::unique_ptr<games_host::Host> host_;
 };
