@@ -103,6 +103,23 @@ TEST_F(ExampleHostTest, AStopInsideACallbackIsCarriedOutOnceTheCallbackIsOver) {
     EXPECT_TRUE(sees("Start playing"));
 }
 
+TEST_F(ExampleHostTest, AStopInsideACallbackIsCarriedOutAlsoWhenTheAppQuitsInIt) {
+    // The app's event loop ends, which would end every later test here too.
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            launch("/");
+            host().link().call("system", "back", {}, [&](const Answer&) {
+                host().link().stop();
+                QCoreApplication::quit();
+            });
+            QCoreApplication::exec();
+            // Another start is refused while a module runs.
+            std::exit(games_host::Host(options).start() ? 0 : 1);
+        },
+        testing::ExitedWithCode(0), "");
+}
+
 TEST_F(ExampleHostTest, EachFunctionCalledOnAnotherThreadSaysSoAndDoesNothing) {
     holdAnswers("config", "getInTabbedMode");
     launch();
