@@ -29,7 +29,6 @@ public:
     /// From now on the host hears of nothing but the release of its views: no call, no answer and
     /// no new view. The calls that it has not answered yet are dropped.
     void disconnect();
-    bool isConnected() const { return connected_; }
     /// Takes the views that are left out of the module's items, and releases them.
     void releaseViews();
 

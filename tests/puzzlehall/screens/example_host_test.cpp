@@ -1,5 +1,7 @@
 #include <thread>
 
+#include <unistd.h>
+
 #include "tests/puzzlehall/screens/support/screen_test.h"
 
 namespace test_support {
@@ -114,8 +116,10 @@ TEST_F(ExampleHostTest, AStopInsideACallbackIsCarriedOutAlsoWhenTheAppQuitsInIt)
                 QCoreApplication::quit();
             });
             QCoreApplication::exec();
-            // Another start is refused while a module runs.
-            std::exit(games_host::Host(options).start() ? 0 : 1);
+            quit();
+            // Another start is refused while a module runs. The process ends without unwinding,
+            // which would leave a leak check nothing to go by.
+            _exit(games_host::Host(options).start() ? 0 : 1);
         },
         testing::ExitedWithCode(0), "");
 }
