@@ -147,8 +147,8 @@ private:
     /// Takes the host's grid into the play and stores that, unless there is nothing to take.
     Future<bool> storeGrid();
     Future<void> storeLocally(CrosswordState state);
-    /// Before a load for a player who has signed in: stores what was typed since the last save, as
-    /// leaving does, and starts the synchronisation, so that the load finds the letters. A failure
+    /// Before a load for a player who has signed in: saves what was typed since the last save, as
+    /// leaving does, so that the load finds the letters in the box and on the server. A failure
     /// goes to the zone, and the load goes on.
     Future<void> saveForNextPlayer();
     Future<void> storeGridAndSynchronise();

@@ -62,7 +62,10 @@ Future<void> PuzzleScreenVM::saveForNextPlayer() {
 
 Future<void> PuzzleScreenVM::storeGridAndSynchronise() {
     if (co_await storeGrid()) {
-        unawaited(make<SyncCrosswordStates>()->execute());
+        // The grid is stored, and what is typed from now on would be lost to the load. The load
+        // waits for the push, whose new copy on the server would otherwise win over the box's.
+        setState(ViewState::Busy);
+        co_await make<SyncCrosswordStates>()->execute();
     }
 }
 

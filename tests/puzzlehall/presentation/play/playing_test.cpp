@@ -199,6 +199,34 @@ TEST_F(Playing, ASignInStoresTheGridOnceBeforeTheReloadAndASignOutNever) {
     EXPECT_THAT(vm.gameState->state, IsEmpty());
 }
 
+TEST_F(Playing, ASignInLoadsThePlayAgainOnlyOnceThePushOfTheGridHasEnded) {
+    PuzzleScreenVM& vm = play();
+    setGrid("Q");
+    // The server holds every answer about plays, so the push of the grid waits.
+    const Promise<toolkit::HttpResponse> serverAnswers;
+    const auto otherAnswers = http->responder;
+    http->responder = [&](const toolkit::HttpRequest& request) {
+        const QString query = QUrl::fromPercentEncoding(request.url.toEncoded()) + request.body;
+        return query.contains("GameState") ? serverAnswers.future() : otherAnswers(request);
+    };
+    host.answer("account", "signIn",
+                ValueMap{{"anonymousId", "anon-1"},
+                         {"userId", "user-1"},
+                         {"user", ValueMap{{"crosswordsJWT", "token"}}}});
+    signInOnHost();
+    const auto loadsBegun = [&] { return host.methods("device").count("isReviewAvailable"); };
+    const qsizetype loadsBefore = loadsBegun();
+
+    unawaited(vm.signIn());
+    settle();
+    EXPECT_TRUE(vm.isBusy());
+    EXPECT_EQ(loadsBegun(), loadsBefore);
+    serverAnswers.resolve(toolkit::HttpResponse{200, "application/json", R"({"data":{}})"});
+    waitForLoad(vm);
+    EXPECT_GT(loadsBegun(), loadsBefore);
+    EXPECT_THAT(vm.gameState->state, ElementsAre("Q"));
+}
+
 TEST_F(Playing, AnOvertakenLoadDoesNotBringThePrerollBack) {
     PuzzleScreenVM& vm = play();
     const Promise<Value> slowAnswer;
