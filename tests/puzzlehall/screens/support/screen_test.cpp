@@ -138,9 +138,13 @@ QJsonObject ScreenTest::waitForEvent(const QString& name) {
     return *parameters;
 }
 
+QList<QTimer*> ScreenTest::moduleTimers() {
+    return qApp->findChildren<QTimer*>(Qt::FindDirectChildrenOnly);
+}
+
 int ScreenTest::fireTimers(std::chrono::milliseconds interval) {
-    // The module's timers are children of the application, and a tick may delete any of them.
-    const QList<QTimer*> children = qApp->findChildren<QTimer*>(Qt::FindDirectChildrenOnly);
+    // A tick may delete any of the timers.
+    const QList<QTimer*> children = moduleTimers();
     int fired = 0;
     for (const QPointer<QTimer>& timer :
          QList<QPointer<QTimer>>(children.begin(), children.end())) {

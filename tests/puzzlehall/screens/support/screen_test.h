@@ -10,6 +10,8 @@
 #include "tests/support/example_server.h"
 #include "tests/support/printers.h"
 
+class QTimer;
+
 namespace games_host {
 class Board;
 }
@@ -62,6 +64,8 @@ protected:
     void systemBack() { press(Qt::Key_Escape); }
     /// "resumed", "inactive", "paused" or "detached"; returns once the module has it.
     void setLifecycle(const QString& state) { callModule("system", "lifecycle", state); }
+    /// The module's timers, which are children of the application, running or not.
+    static QList<QTimer*> moduleTimers();
     /// Makes the module's running timers of this interval tick now. Gives how many there were.
     int fireTimers(std::chrono::milliseconds interval);
 
