@@ -42,6 +42,9 @@ void ScreenTest::TearDown() {
     }
     quit();
     expectNoComplaints();
+    // A timer that outlives the stop belongs to work that still holds on to the stopped module.
+    EXPECT_TRUE(waitUntil([] { return moduleTimers().isEmpty(); }))
+        << moduleTimers().size() << " timers of the module outlived its stop";
 }
 
 void ScreenTest::launch(const QString& route) {

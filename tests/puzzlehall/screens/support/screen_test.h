@@ -24,7 +24,8 @@ using games_host::Message;
 /// Drives the real screens: the built library in the example host, against the example server.
 ///
 /// A QML warning, or an error that the module reports as uncaught, fails the test unless the test
-/// takes it. A failed test leaves a screenshot and says where.
+/// takes it, and so does a timer of the module that outlives its stop at the end. A failed test
+/// leaves a screenshot and says where.
 class ScreenTest : public testing::Test, public WindowDriver {
 protected:
     /// The id under which the server keeps the plays of the player that `options.signedIn` gives.
