@@ -47,6 +47,11 @@ void releasePlatform() {
     if (locator().isRegistered<toolkit::PreferenceStore>()) {
         locate<toolkit::PreferenceStore>()->flush();
     }
+    // A request under way keeps alive whatever awaits it, and once the zones have closed, its own
+    // time limits can no longer end it: a server that never answered would keep it for good.
+    if (locator().isRegistered<toolkit::HttpClient>()) {
+        locate<toolkit::HttpClient>()->abortAll();
+    }
     locator().reset();
 }
 

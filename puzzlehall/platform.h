@@ -29,7 +29,8 @@ void registerPlatform(Environment environment, const std::shared_ptr<toolkit::Me
                       std::shared_ptr<toolkit::Clock> clock,
                       std::shared_ptr<toolkit::HttpClient> http);
 
-/// Waits for the writes that have been started, and empties the locator.
+/// Waits for the writes that have been started, ends the requests under way, and empties the
+/// locator.
 void releasePlatform();
 
 const Settings& settings();

@@ -54,6 +54,8 @@ private:
 class FakeHttp final : public toolkit::HttpClient {
 public:
     toolkit::Future<toolkit::HttpResponse> send(toolkit::HttpRequest request) override;
+    /// The futures that `responder` gives are the test's own to end.
+    void abortAll() override {}
 
     std::function<toolkit::Future<toolkit::HttpResponse>(const toolkit::HttpRequest&)> responder;
     std::vector<toolkit::HttpRequest> requests;

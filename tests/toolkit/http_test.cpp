@@ -290,6 +290,25 @@ TEST_F(Http, FifteenSecondsOfSilenceAreATransportFailure) {
     EXPECT_THROW(await(response), TransportError);
 }
 
+TEST_F(Http, AbortingEndsEveryRequestUnderWayAndItsTimeLimitsButNotTheClient) {
+    CannedServer silent(QByteArray{});
+    const Future<HttpResponse> lookUp = client.send({.url = silent.url()});
+    const Future<HttpResponse> write =
+        client.send({.method = "POST", .url = silent.url(), .body = "mutation { save }"});
+    lookUp.ignoreFailure();
+    write.ignoreFailure();
+    ASSERT_TRUE(test_support::eventually([&] { return silent.received.contains("save"); }));
+    ASSERT_EQ(clock->activeTimers(), 4);
+
+    client.abortAll();
+    EXPECT_EQ(clock->activeTimers(), 0);
+    EXPECT_THROW(await(lookUp), TransportError);
+    EXPECT_THROW(await(write), TransportError);
+
+    CannedServer sound("HTTP/1.1 200 OK\r\n\r\n");
+    EXPECT_EQ(await(client.send({.url = sound.url()})).status, 200);
+}
+
 TEST_F(Http, NeverFollowsARedirectToAnotherOriginWithAKey) {
     CannedServer other("HTTP/1.1 200 OK\r\n\r\n");
     CannedServer first("HTTP/1.1 302 Found\r\nlocation: " + other.url().toEncoded() + "\r\n\r\n");

@@ -182,4 +182,13 @@ Future<HttpResponse> NetworkHttpClient::send(HttpRequest request) {
     return (new Exchange(reply, clock_, once))->response();
 }
 
+void NetworkHttpClient::abortAll() {
+    // Each reply finishes at once, which settles its future; it is deleted later, with its
+    // exchange.
+    for (QNetworkReply* reply :
+         manager_->findChildren<QNetworkReply*>(Qt::FindDirectChildrenOnly)) {
+        reply->abort();
+    }
+}
+
 }  // namespace toolkit

@@ -43,6 +43,9 @@ public:
 
     /// Gives the response whatever its status, or fails with `TransportError`.
     virtual Future<HttpResponse> send(HttpRequest request) = 0;
+
+    /// Ends every request that is under way, each with a `TransportError`.
+    virtual void abortAll() = 0;
 };
 
 /// Whether the module may talk to `url`: https anywhere, plain http on loopback only.
@@ -64,6 +67,7 @@ public:
     ~NetworkHttpClient() override;
 
     Future<HttpResponse> send(HttpRequest request) override;
+    void abortAll() override;
 
 private:
     std::shared_ptr<Clock> clock_;

@@ -73,6 +73,15 @@ TEST_F(SettingsScreens, TheAccountSiteCanBeBrowsedButNotLoggedOutOf) {
     EXPECT_TRUE(server.requests("/logout").isEmpty());
 }
 
+TEST_F(SettingsScreens, TheKnobOfEachDeveloperSwitchEndsOnTheSideOfItsValue) {
+    launch("/settings/test");
+    for (const char* label : {"Use Prod", "Enable adjust events"}) {
+        for (int tap = 1; tap <= 3; ++tap) {
+            EXPECT_TRUE(flipSwitch(label)) << "Tap " << tap;
+        }
+    }
+}
+
 TEST_F(SettingsScreens, DeveloperSettingsHideTheTokenAndLeadToTheirSubScreens) {
     launch("/settings/test");
     click("Copy auth token");

@@ -54,6 +54,13 @@ Future<toolkit::HttpResponse> GatedHttp::send(toolkit::HttpRequest request) {
     co_return response;
 }
 
+void GatedHttp::abortAll() {
+    network_.abortAll();
+    for (const Promise<void>& gate : std::exchange(gates_, {})) {
+        gate.reject(toolkit::TransportError("The reply that was kept back was aborted"));
+    }
+}
+
 void GatedHttp::holdReplyTo(const QByteArray& operation) {
     awaited_ = operation;
     ASSERT_TRUE(eventually([this] { return !awaited_; }));

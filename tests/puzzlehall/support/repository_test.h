@@ -42,6 +42,8 @@ protected:
 class GatedHttp final : public toolkit::HttpClient, public SharedObject {
 public:
     Future<toolkit::HttpResponse> send(toolkit::HttpRequest request) override;
+    /// Ends the replies that are kept back too.
+    void abortAll() override;
 
     /// Keeps back the reply to the next request that names `operation`, and returns once the server
     /// has given it. Several replies may be kept back at once.

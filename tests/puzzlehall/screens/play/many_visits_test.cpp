@@ -1,4 +1,6 @@
-#include <QCoreApplication>
+#include <QJsonDocument>
+#include <QTcpServer>
+#include <QTcpSocket>
 #include <QTimer>
 
 #include "tests/puzzlehall/screens/support/screen_test.h"
@@ -47,13 +49,9 @@ protected:
     }
 
     static int runningTimers(std::chrono::milliseconds interval) {
-        return static_cast<int>(std::ranges::count_if(timers(), [&](const QTimer* timer) {
+        return static_cast<int>(std::ranges::count_if(moduleTimers(), [&](const QTimer* timer) {
             return timer->isActive() && timer->intervalAsDuration() == interval;
         }));
-    }
-
-    static QList<QTimer*> timers() {
-        return qApp->findChildren<QTimer*>(Qt::FindDirectChildrenOnly);
     }
 
     QSet<QString> watchedClasses;
@@ -93,7 +91,7 @@ TEST_F(ManyVisits, LeaveNoTimerListenerViewOrViewModelBehind) {
                                      "toolkit::NativeView", "games_host::CrosswordGame"}));
     EXPECT_TRUE(waitUntil([&] { return survivors().isEmpty(); }))
         << survivors().join(' ').left(1000).toStdString();
-    EXPECT_TRUE(waitUntil([&] { return timers().isEmpty(); }));
+    EXPECT_TRUE(waitUntil([&] { return moduleTimers().isEmpty(); }));
 
     // A play that still listened would answer one of these on its channel, or load again.
     messages.clear();
@@ -106,6 +104,28 @@ TEST_F(ManyVisits, LeaveNoTimerListenerViewOrViewModelBehind) {
     for (const QJsonValue& event : received("sdk/analytics", "logEvent")) {
         EXPECT_NE(event["parameters"]["screen_name"], "puzzle_screen");
     }
+}
+
+TEST_F(ManyVisits, AStopEndsTheRequestsThatTheServerHasNotAnswered) {
+    // A content API that takes every request and never answers, as a connection that hangs.
+    QTcpServer silent;
+    ASSERT_TRUE(silent.listen(QHostAddress::LocalHost));
+    bool asked = false;
+    QObject::connect(&silent, &QTcpServer::pendingConnectionAvailable, [&] {
+        QTcpSocket* socket = silent.nextPendingConnection();
+        QObject::connect(socket, &QTcpSocket::readyRead, [&asked] { asked = true; });
+    });
+    QJsonObject settings = QJsonDocument::fromJson(options.settings).object();
+    const QString address = QString("http://127.0.0.1:%1").arg(silent.serverPort());
+    settings["contentApi"] = address;
+    settings["contentApiStaging"] = address;
+    options.settings = QJsonDocument(settings).toJson(QJsonDocument::Compact);
+
+    launch("/");
+    ASSERT_TRUE(waitUntil([&] { return asked; }));
+    quit();
+    // The request's time limits are timers; its zone has closed, so only the stop can end them.
+    EXPECT_TRUE(waitUntil([&] { return moduleTimers().isEmpty(); }));
 }
 
 }  // namespace

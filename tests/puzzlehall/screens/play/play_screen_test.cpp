@@ -137,6 +137,17 @@ TEST_F(PlayScreen, TheKeyboardReturnsToTheGridAfterEachPause) {
     fillSquares(1);
 }
 
+TEST_F(PlayScreen, TheKnobOfEachGameplaySwitchEndsOnTheSideOfItsValue) {
+    startQuickCross();
+    click("Show gameplay settings");
+    for (const char* label :
+         {"Show mistakes", "Show timer", "Skip filled squares", "Jump to next clue"}) {
+        for (int tap = 1; tap <= 3; ++tap) {
+            EXPECT_TRUE(flipSwitch(label)) << "Tap " << tap;
+        }
+    }
+}
+
 TEST_F(PlayScreen, AnAnonymousPlayerIsOfferedAnAccountOnLeaving) {
     startQuickCross();
     fillSquares(3);

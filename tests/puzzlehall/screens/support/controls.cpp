@@ -103,6 +103,26 @@ QStringList labelsBelow(QQuickItem& root) {
     return labels;
 }
 
+bool isChecked(QQuickItem& control) {
+    const QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(&control);
+    return accessible && accessible->state().checked;
+}
+
+std::optional<bool> knobRestsOnTheRight(QQuickItem& control) {
+    const auto* track = control.property("indicator").value<QQuickItem*>();
+    if (!track || track->childItems().size() != 1) {
+        return std::nullopt;
+    }
+    const auto isRunning = [](const QObject* object) {
+        return object->inherits("QQuickAbstractAnimation") && object->property("running").toBool();
+    };
+    if (std::ranges::any_of(track->findChildren<QObject*>(), isRunning)) {
+        return std::nullopt;
+    }
+    const QQuickItem& knob = *track->childItems().first();
+    return knob.x() + knob.width() / 2 > track->width() / 2;
+}
+
 void scrollIntoView(QQuickItem& item) {
     for (QQuickItem* area = item.parentItem(); area; area = area->parentItem()) {
         if (!isScrollArea(*area)) {

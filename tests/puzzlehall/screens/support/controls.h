@@ -27,6 +27,13 @@ QList<QQuickItem*> matchesOf(const Query& query, QQuickItem& root);
 /// Every name and text that a query could find below `root`, in drawing order.
 QStringList labelsBelow(QQuickItem& root);
 
+/// Whether a control that can be checked is on, as it tells assistive tools.
+bool isChecked(QQuickItem& control);
+
+/// Whether the knob of a switch rests on the right half of its track; none while anything in the
+/// switch is still animating.
+std::optional<bool> knobRestsOnTheRight(QQuickItem& control);
+
 /// Scrolls whatever holds the item so that it is in view.
 void scrollIntoView(QQuickItem& item);
 

@@ -42,6 +42,9 @@ void ScreenTest::TearDown() {
     }
     quit();
     expectNoComplaints();
+    // A timer that outlives the stop belongs to work that still holds on to the stopped module.
+    EXPECT_TRUE(waitUntil([] { return moduleTimers().isEmpty(); }))
+        << moduleTimers().size() << " timers of the module outlived its stop";
 }
 
 void ScreenTest::launch(const QString& route) {
@@ -155,9 +158,13 @@ QJsonObject ScreenTest::waitForEvent(const QString& name) {
     return *parameters;
 }
 
+QList<QTimer*> ScreenTest::moduleTimers() {
+    return qApp->findChildren<QTimer*>(Qt::FindDirectChildrenOnly);
+}
+
 int ScreenTest::fireTimers(std::chrono::milliseconds interval) {
-    // The module's timers are children of the application, and a tick may delete any of them.
-    const QList<QTimer*> children = qApp->findChildren<QTimer*>(Qt::FindDirectChildrenOnly);
+    // A tick may delete any of the timers.
+    const QList<QTimer*> children = moduleTimers();
     int fired = 0;
     for (const QPointer<QTimer>& timer :
          QList<QPointer<QTimer>>(children.begin(), children.end())) {

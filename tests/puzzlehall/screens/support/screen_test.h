@@ -10,6 +10,8 @@
 #include "tests/support/example_server.h"
 #include "tests/support/printers.h"
 
+class QTimer;
+
 namespace games_host {
 class Board;
 }
@@ -22,7 +24,8 @@ using games_host::Message;
 /// Drives the real screens: the built library in the example host, against the example server.
 ///
 /// A QML warning, or an error that the module reports as uncaught, fails the test unless the test
-/// takes it. A failed test leaves a screenshot and says where.
+/// takes it, and so does a timer of the module that outlives its stop at the end. A failed test
+/// leaves a screenshot and says where.
 class ScreenTest : public testing::Test, public WindowDriver {
 protected:
     /// The id under which the server keeps the plays of the player that `options.signedIn` gives.
@@ -66,6 +69,8 @@ protected:
     void systemBack() { press(Qt::Key_Escape); }
     /// "resumed", "inactive", "paused" or "detached"; returns once the module has it.
     void setLifecycle(const QString& state) { callModule("system", "lifecycle", state); }
+    /// The module's timers, which are children of the application, running or not.
+    static QList<QTimer*> moduleTimers();
     /// Makes the module's running timers of this interval tick now. Gives how many there were.
     int fireTimers(std::chrono::milliseconds interval);
 

@@ -92,6 +92,30 @@ void WindowDriver::clickAt(QPoint position) {
     QTest::mouseClick(&window(), Qt::LeftButton, {}, position);
 }
 
+testing::AssertionResult WindowDriver::flipSwitch(const Query& query) {
+    const bool wasOn = isChecked(find(query));
+    click(query);
+    std::optional<bool> knobOnTheRight;
+    const bool settled = waitUntil([&] {
+        QQuickItem* control = current(query);
+        if (!control || isChecked(*control) == wasOn) {
+            return false;
+        }
+        knobOnTheRight = knobRestsOnTheRight(*control);
+        return knobOnTheRight.has_value();
+    });
+    if (!settled) {
+        return testing::AssertionFailure()
+               << describe(wasOn ? "Could not turn off" : "Could not turn on", query);
+    }
+    if (*knobOnTheRight != wasOn) {
+        return testing::AssertionSuccess();
+    }
+    return testing::AssertionFailure() << "The knob of \"" << query.text.toStdString()
+                                       << "\" rests on the " << (*knobOnTheRight ? "right" : "left")
+                                       << " while the switch is " << (wasOn ? "off" : "on");
+}
+
 void WindowDriver::type(const QString& text) {
     for (const QChar character : text) {
         const auto key = static_cast<Qt::Key>(character.toUpper().unicode());

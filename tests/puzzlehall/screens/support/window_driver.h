@@ -34,6 +34,9 @@ public:
     /// Waits until the control is enabled, in view and at rest, then clicks its centre.
     void click(const Query& query);
     void clickAt(QPoint position);
+    /// Taps a switch and waits until its value has turned and its knob has stopped. Fails unless
+    /// the knob then rests on the side of the value: the right when the switch is on.
+    [[nodiscard]] testing::AssertionResult flipSwitch(const Query& query);
     void type(const QString& text);
     void press(Qt::Key key, Qt::KeyboardModifiers modifiers = {});
 
