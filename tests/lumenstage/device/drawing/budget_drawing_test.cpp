@@ -3,6 +3,8 @@
 
 #include <unistd.h>
 
+#include "lumenstage/components/motion/lines.h"
+#include "lumenstage/components/motion/projectile_launcher.h"
 #include "lumenstage/scene/bundles/bundle_loader.h"
 #include "lumenstage/scene/drawing/camera.h"
 #include "lumenstage/scene/drawing/renderers.h"
@@ -94,6 +96,33 @@ TEST_F(BudgetDrawingTest, WhatABundleDrawsAddsAtMostTwiceWhatItIsCharged) {
         const auto charged = static_cast<std::ptrdiff_t>(drawn.back()->chargedMemory());
         EXPECT_LE(growth, 2 * charged) << what << ": grew by " << growth << ", charged " << charged;
     }
+}
+
+TEST_F(BudgetDrawingTest, AnArcDrawnAgainAndAgainTakesTheRoomOfOne) {
+#if __has_feature(address_sanitizer)
+    GTEST_SKIP() << "the sanitizer's allocator holds on to freed blocks, which then count as used";
+#endif
+    auto& launcher = load(R"({"components": [{"type": "ProjectileLauncher", "projectile": "Ball",
+        "target": "Goal", "arcStageObject": "Arc", "arcHeight": 2, "gravity": -4,
+        "arcRenderType": "Mesh", "meshWidth": 0.2, "numLineSegments": )" +
+                          std::to_string(kMostLinePoints) + R"(}], "children": [
+        {"name": "Ball", "position": [0, 1, 5], "components": [{"type": "RigidBody"}]},
+        {"name": "Goal", "position": [0, 2.5, 11]}, {"name": "Arc"}]})")
+                         .get<ProjectileLauncher>();
+    step();
+    launcher.DrawProjectileArc();
+    draw();
+    const std::ptrdiff_t before = residentBytes();
+    // As an arc that follows its target does, or one that is drawn out bit by bit.
+    for (int time = 1; time <= 8; ++time) {
+        launcher.lerp = 1 - 0.01F * static_cast<float>(time);
+        launcher.DrawProjectileArc();
+        draw();
+    }
+    // What the device holds of one strip: two corners of 32 bytes and twelve indices a segment. A
+    // new copy each time would take eight of them.
+    constexpr std::ptrdiff_t kStrip = kMostLinePoints * (2 * 32 + 12 * 4);
+    EXPECT_LE(residentBytes() - before, 2 * kStrip);
 }
 
 }  // namespace
