@@ -34,6 +34,11 @@ MeshData stripAlong(const std::vector<Vec3>& points, float width) {
 
 }  // namespace
 
+/// A strip with its count of Holding::ArcSegments, which it gives back when it goes.
+struct ProjectileLauncher::Strip final : Mesh {
+    Share segments;
+};
+
 void ProjectileLauncher::describe(ComponentType<ProjectileLauncher>& type) {
     type.field("projectile", &ProjectileLauncher::projectile)
         .field("arcStageObject", &ProjectileLauncher::arcStageObject)
@@ -105,11 +110,33 @@ void ProjectileLauncher::DrawProjectileArc() {
     std::vector<Vec3> arcArray = calculateArcArray();
     enableChosenRenderer();
     if (arcRenderType == ArcRenderType::Mesh) {
-        // A new mesh, since one from the bundle may be drawn elsewhere too.
-        strip_->mesh = std::make_shared<Mesh>(stripAlong(arcArray, meshWidth));
+        drawStrip(arcArray);
     } else {
         line_->setPoints(std::move(arcArray));
     }
+}
+
+void ProjectileLauncher::drawStrip(const std::vector<Vec3>& arcArray) {
+    // A mesh of its own, since one from the bundle may be drawn elsewhere too. It is drawn again
+    // in place, so that the graphics device need not make a new copy each time.
+    if (!stripMesh_) {
+        stripMesh_ = std::make_shared<Strip>();
+        stripMesh_->segments = scene().shared<Holdings>().share(Holding::ArcSegments, *this);
+    }
+    Share& segments = stripMesh_->segments;
+    const std::size_t had = segments.count();
+    const std::size_t wanted = arcArray.size() - 1;
+    if (wanted > had && !segments.grow(wanted - had)) {
+        return;
+    }
+    try {
+        stripMesh_->setData(stripAlong(arcArray, meshWidth));
+    } catch (const SceneError&) {
+        segments.resize(had);
+        throw;
+    }
+    segments.resize(wanted);
+    strip_->mesh = stripMesh_;
 }
 
 void ProjectileLauncher::setLaunched(bool launched) {

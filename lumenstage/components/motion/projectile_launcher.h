@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -49,13 +50,20 @@ private:
 
     void setLaunched(bool launched);
     void enableChosenRenderer() const;
+    /// Past the reader's limit on segments, leaves the last strip as it is.
+    void drawStrip(const std::vector<Vec3>& arcArray);
     /// False if there is no such flight.
     bool calculateLaunchVelocity();
     /// The drawn points, in the space of `arcStageObject`.
     std::vector<Vec3> calculateArcArray() const;
     void warn(const std::string& problem) const;
 
+    struct Strip;
+
     Handle<MeshRenderer> strip_;
+    /// The mesh of the last strip, which goes on being drawn, and counted, once its launcher has
+    /// gone.
+    std::shared_ptr<Strip> stripMesh_;
     Handle<LineRenderer> line_;
     Handle<Renderer> tr_;
     Vec3 startingPosition_{0};

@@ -70,7 +70,7 @@ public:
 
         const Material material = blending(
             system.material ? *system.material : system.scene().shared<SoftDot>().material);
-        model_.show(geometry_, &material, system.tint);
+        model_.show(system, geometry_, &material, system.tint);
     }
 
     void hide() { model_.hide(); }
@@ -91,7 +91,7 @@ public:
                 glm::mix(trail.points()[index / 2], band.vertices[index], band.uvs[index].x);
         }
         geometry_->setData(band);
-        model_.show(geometry_, trail.material.get(), trail.tint);
+        model_.show(trail, geometry_, trail.material.get(), trail.tint);
     }
 
     void hide() { model_.hide(); }
@@ -107,7 +107,7 @@ public:
 
     void show(Projector& projector, const Camera& /*camera*/) {
         const Material material = blending(projector.material ? *projector.material : Material());
-        model_.show(stage_.geometryOf(projector.footprint()), &material, Color(1));
+        model_.show(projector, stage_.geometryOf(projector.footprint()), &material, Color(1));
     }
 
     void hide() { model_.hide(); }

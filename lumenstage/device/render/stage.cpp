@@ -8,6 +8,7 @@
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQmlExtensionPlugin>
+#include <QQuick3DObject>
 #include <QQuick3DTextureData>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -78,6 +79,7 @@ Stage::Stage(QQuickItem& host)
     for (const auto resized : {&QQuickItem::widthChanged, &QQuickItem::heightChanged}) {
         QObject::connect(view_.get(), resized, [this] { fitCameraImage(); });
     }
+    glowMaps_ = std::make_unique<GlowMaps>(*qobject_cast<QQuick3DObject*>(&world()));
 }
 
 Stage::~Stage() {
@@ -121,6 +123,12 @@ std::shared_ptr<MeshGeometry> Stage::geometryOf(const std::shared_ptr<Mesh>& mes
     const std::shared_ptr<SharedGeometry> geometry = copyOf(mesh, geometries_);
     geometry->refresh();
     return geometry;
+}
+
+std::shared_ptr<QQuick3DTextureData> Stage::glowOf(const std::shared_ptr<Texture>& texture,
+                                                   const GlowLevels& levels,
+                                                   const Component& owner) {
+    return glowMaps_->mapOf(texture, levels, owner);
 }
 
 float Stage::sortingBias(int renderQueue) {

@@ -7,6 +7,7 @@
 #include <QPointer>
 #include <QVariantMap>
 
+#include "lumenstage/device/render/glow_maps.h"
 #include "lumenstage/scene/math/vectors.h"
 
 class QQmlComponent;
@@ -44,6 +45,10 @@ public:
     std::shared_ptr<QQuick3DTextureData> pixelsOf(const std::shared_ptr<Texture>& texture);
     /// The same for a mesh, as it is now.
     std::shared_ptr<MeshGeometry> geometryOf(const std::shared_ptr<Mesh>& mesh);
+    /// The map of a textured surface's glow (see GlowMaps), for `owner` to show. Null past the
+    /// reader's limit.
+    std::shared_ptr<QQuick3DTextureData> glowOf(const std::shared_ptr<Texture>& texture,
+                                                const GlowLevels& levels, const Component& owner);
     /// The depth bias that sorts a blended model of this queue after those of lower queues. It
     /// changes when a queue is first seen, so ask in every frame.
     float sortingBias(int renderQueue);
@@ -74,6 +79,7 @@ private:
     std::unique_ptr<QQuickItem> view_;
     CopyTable<Texture, TexturePixels> pixels_;
     CopyTable<Mesh, SharedGeometry> geometries_;
+    std::unique_ptr<GlowMaps> glowMaps_;
     std::vector<int> renderQueues_;
     Color ambientLight_{0};
     QPointer<QQuickItem> cameraImage_;

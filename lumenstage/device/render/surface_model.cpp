@@ -1,6 +1,5 @@
 #include "lumenstage/device/render/surface_model.h"
 
-#include <array>
 #include <cmath>
 #include <utility>
 
@@ -30,34 +29,6 @@ Vec3 reflectionOf(Color color, float metallic, Color ambient) {
     return linear(color) * linear(ambient) * glm::clamp(missing, 0.0F, 1.0F);
 }
 
-/// What a textured surface gives off: its own glow, which the texture leaves alone, and what it
-/// reflects, which the texture colours. Qt has one factor and one map for both, and multiplies
-/// them, so each texel holds its share of `emission + reflection`, the factor.
-std::shared_ptr<QQuick3DTextureData> glowOf(const Bitmap& picture, Vec3 emission, Vec3 reflection) {
-    std::array<std::array<std::uint8_t, 256>, 3> shares{};
-    for (int channel = 0; channel < 3; ++channel) {
-        const float most = emission[channel] + reflection[channel];
-        for (int level = 0; level < 256; ++level) {
-            const float texel = glm::convertSRGBToLinear(Vec3(level / 255.0F)).x;
-            const float share =
-                most > 0 ? (emission[channel] + reflection[channel] * texel) / most : 0;
-            shares[channel][level] = std::lround(glm::convertLinearToSRGB(Vec3(share)).x * 255.0F);
-        }
-    }
-    QByteArray pixels = QByteArrayView(picture.pixels).toByteArray();
-    for (qsizetype at = 0; at + 3 < pixels.size(); at += 4) {
-        for (int channel = 0; channel < 3; ++channel) {
-            const auto level = static_cast<std::uint8_t>(pixels[at + channel]);
-            pixels[at + channel] = static_cast<char>(shares[channel][level]);
-        }
-    }
-    auto glow = std::make_shared<QQuick3DTextureData>();
-    glow->setFormat(QQuick3DTextureData::RGBA8);
-    glow->setSize({picture.width, picture.height});
-    glow->setTextureData(pixels);
-    return glow;
-}
-
 }  // namespace
 
 void placeNode(QObject& node, const Transform& transform) {
@@ -68,7 +39,12 @@ void placeNode(QObject& node, const Transform& transform) {
 SurfaceModel::SurfaceModel(Stage& stage)
     : stage_(stage), node_(stage.create("SurfaceNode", stage.world())) {}
 
-SurfaceModel::~SurfaceModel() = default;
+SurfaceModel::~SurfaceModel() {
+    // Qt's textures stay subscribed to their pictures when they are destroyed, and a glow map's
+    // picture outlives the surface: let go of both first.
+    node_->setProperty("picture", QVariant::fromValue<QQuick3DTextureData*>(nullptr));
+    node_->setProperty("glow", QVariant::fromValue<QQuick3DTextureData*>(nullptr));
+}
 
 void SurfaceModel::place(const Transform& transform) {
     if (std::exchange(placedRevision_, transform.revision()) != transform.revision()) {
@@ -79,8 +55,8 @@ void SurfaceModel::place(const Transform& transform) {
     }
 }
 
-void SurfaceModel::show(std::shared_ptr<MeshGeometry> geometry, const Material* material,
-                        Color tint) {
+void SurfaceModel::show(const Component& source, std::shared_ptr<MeshGeometry> geometry,
+                        const Material* material, Color tint) {
     if (!geometry || geometry->isEmpty()) {
         hide();
         return;
@@ -107,7 +83,7 @@ void SurfaceModel::show(std::shared_ptr<MeshGeometry> geometry, const Material* 
                     .doubleSided = used.doubleSided,
                     .sortingBias = stage_.sortingBias(used.renderQueue)};
     if (look != look_) {
-        apply(look);
+        apply(look, source);
     }
     setVisible(true);
 }
@@ -116,7 +92,7 @@ void SurfaceModel::hide() {
     setVisible(false);
 }
 
-void SurfaceModel::apply(const Look& look) {
+void SurfaceModel::apply(const Look& look, const Component& source) {
     auto pixels = look.texture ? stage_.pixelsOf(look.texture) : nullptr;
     const Vec3 emission = glm::convertSRGBToLinear(glm::max(Vec3(look.emission), 0.0F));
     node_->setProperty("color", toQt(look.color));
@@ -125,14 +101,13 @@ void SurfaceModel::apply(const Look& look) {
     // Without a picture, or with nothing to reflect, the factor alone says what is given off.
     std::shared_ptr<QQuick3DTextureData> glow;
     if (pixels && glm::any(glm::greaterThan(look.reflection, Vec3(0)))) {
-        // A map of its own is a pass over the picture: made again only when what it holds
-        // changes, and not, say, at each step of a fade.
-        const bool sameGlow = look_ && look_->texture == look.texture &&
-                              look_->emission == look.emission &&
-                              look_->reflection == look.reflection;
-        glow = !glm::any(glm::greaterThan(emission, Vec3(0))) ? pixels
-               : sameGlow                                     ? glow_
-                          : glowOf(look.texture->bitmap, emission, look.reflection);
+        if (glm::any(glm::greaterThan(emission, Vec3(0)))) {
+            glow = stage_.glowOf(look.texture, glowLevels(emission, look.reflection), source);
+        }
+        // Past the reader's limit the picture stands in, and the glow darkens where it does.
+        if (!glow) {
+            glow = pixels;
+        }
     }
     node_->setProperty("emission", QVector3D(emission.r, emission.g, emission.b));
     node_->setProperty("reflection",

@@ -11,6 +11,7 @@ class QQuick3DTextureData;
 
 namespace lumenstage {
 
+class Component;
 class MeshGeometry;
 class Stage;
 class Transform;
@@ -27,8 +28,10 @@ public:
 
     /// Always the same transform. A model that is never placed is in the world's space.
     void place(const Transform& transform);
-    /// Without a material it is drawn with a default one.
-    void show(std::shared_ptr<MeshGeometry> geometry, const Material* material, Color tint);
+    /// Without a material it is drawn with a default one. `source` is the component drawn, which
+    /// is charged for the map of its glow.
+    void show(const Component& source, std::shared_ptr<MeshGeometry> geometry,
+              const Material* material, Color tint);
     void hide();
 
 private:
@@ -49,13 +52,13 @@ private:
         bool operator==(const Look&) const = default;
     };
 
-    void apply(const Look& look);
+    void apply(const Look& look, const Component& source);
     void setVisible(bool visible);
 
     Stage& stage_;
     std::shared_ptr<MeshGeometry> geometry_;
     std::shared_ptr<QQuick3DTextureData> pixels_;
-    /// The map of what it gives off: its pixels, or a picture of its own.
+    /// The map of what it gives off: its pixels, or a map of its glow.
     std::shared_ptr<QQuick3DTextureData> glow_;
     std::unique_ptr<QObject> node_;
     std::optional<Look> look_;

@@ -17,7 +17,7 @@ public:
 
     void show(const MeshRenderer& renderer, const Camera& /*camera*/) {
         model_.place(renderer.transform());
-        model_.show(renderer.mesh ? stage_.geometryOf(renderer.mesh) : nullptr,
+        model_.show(renderer, renderer.mesh ? stage_.geometryOf(renderer.mesh) : nullptr,
                     renderer.material.get(), renderer.tint);
     }
 
@@ -44,7 +44,7 @@ public:
             }
             geometry_->setData(ribbon(points, line.width, line.loop, eye));
         }
-        model_.show(geometry_, line.material.get(), line.tint);
+        model_.show(line, geometry_, line.material.get(), line.tint);
     }
 
     void hide() { model_.hide(); }

@@ -53,7 +53,7 @@ std::size_t Share::resize(std::size_t wanted) {
         const std::string who =
             owner_ ? classNameOf(typeid(*owner_)) + " on \"" + owner_->object().name() + "\": "
                    : std::string();
-        counter.log.warning(who + "the experience already holds " +
+        counter.log.warning(who + (who.empty() ? "The" : "the") + " experience already holds " +
                             std::to_string(counter.limit.most) + " " +
                             std::string(counter.limit.name) +
                             " at once, the most that it may, so no more are made until some "
@@ -80,6 +80,10 @@ Holdings::Holdings(Scene& scene) {
 
 Share Holdings::share(Holding holding, const Component& owner) {
     return Share(counters_[static_cast<std::size_t>(holding)], &owner);
+}
+
+Share Holdings::share(Holding holding) {
+    return Share(counters_[static_cast<std::size_t>(holding)], nullptr);
 }
 
 std::size_t Holdings::held(Holding holding) const {

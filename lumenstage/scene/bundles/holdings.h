@@ -39,13 +39,14 @@ inline constexpr std::array<HoldingLimit, 10> kHoldingLimits{{
     {Holding::SoundPlayers, "sounds playing", 32},
     {Holding::VideoPlayers, "videos playing", 4},
     {Holding::Particles, "particles", 50'000},
-    {Holding::LinePoints, "points of generated lines", 300'000},
-    {Holding::ArcSegments, "segments of projectile arcs", 100'000},
+    {Holding::LinePoints, "points of lines", 200'000},
+    {Holding::ArcSegments, "segments of arc strips", 100'000},
     {Holding::RigidBodies, "rigid bodies", 500},
-    {Holding::Contacts, "pairs of colliders in contact", 5'000},
+    // A pair of bodies counts the pairs of their colliders, which the simulation may test apart.
+    {Holding::Contacts, "pairs of colliders that touch", 5'000},
     {Holding::Markers, "map markers", 5'000},
     {Holding::Toasts, "toasts waiting or shown", 32},
-    {Holding::GlowMapBytes, "bytes of glow maps", 128 << 20},
+    {Holding::GlowMapBytes, "bytes of glow maps", 32 << 20},
 }};
 
 static_assert(
@@ -104,6 +105,9 @@ public:
 
     /// An empty share of the kind for `owner`, who grows it as it makes things.
     Share share(Holding holding, const Component& owner);
+    /// The same for what many components make together, such as the pairs of colliders that the
+    /// simulation tests: its line in the log names none of them.
+    Share share(Holding holding);
     std::size_t held(Holding holding) const;
 
 private:

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "lumenstage/scene/scene.h"
 #include "lumenstage/scene/types/component_type.h"
 
 namespace lumenstage {
@@ -41,6 +42,13 @@ void LineRenderer::setPoints(std::vector<Vec3> points) {
     if (!std::ranges::all_of(points, isFinite)) {
         throw SceneError("A point of the line is not finite");
     }
+    if (!share_.taken()) {
+        share_ = scene().shared<Holdings>().share(Holding::LinePoints, *this);
+    }
+    if (points.size() > points_.size() && !share_.grow(points.size() - points_.size())) {
+        return;
+    }
+    share_.resize(points.size());
     points_ = std::move(points);
     ++revision_;
 }

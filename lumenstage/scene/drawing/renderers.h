@@ -5,6 +5,7 @@
 
 #include "lumenstage/scene/assets/material.h"
 #include "lumenstage/scene/assets/mesh.h"
+#include "lumenstage/scene/bundles/holdings.h"
 #include "lumenstage/scene/objects/component.h"
 
 namespace lumenstage {
@@ -39,7 +40,8 @@ public:
     Bounds worldBounds() const override;
 
     const std::vector<Vec3>& points() const { return points_; }
-    /// Throws SceneError, and changes nothing, if a point is not finite.
+    /// Throws SceneError, and changes nothing, if a point is not finite. Changes nothing either,
+    /// past the reader's limit on the points of all lines; the log says so once.
     void setPoints(std::vector<Vec3> points);
     /// Grows with each setPoints().
     std::uint64_t revision() const { return revision_; }
@@ -53,6 +55,8 @@ public:
 
 private:
     std::vector<Vec3> points_;
+    /// Of Holding::LinePoints, as many as the points.
+    Share share_;
     std::uint64_t revision_ = 1;
 };
 

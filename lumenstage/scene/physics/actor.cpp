@@ -1,6 +1,7 @@
 #include "lumenstage/scene/physics/actor.h"
 
 #include <algorithm>
+#include <utility>
 
 #include <btBulletDynamicsCommon.h>
 
@@ -24,8 +25,11 @@ bool Actor::Part::matches(const Part& other) const {
            std::abs(glm::dot(pose.rotation, other.pose.rotation)) > 1 - 1e-5F;
 }
 
-Actor::Actor(btDynamicsWorld& world, Component& owner)
-    : world_(world), owner_(owner), moved_(dynamic_cast<RigidBody*>(&owner)) {}
+Actor::Actor(btDynamicsWorld& world, Component& owner, Share held)
+    : world_(world),
+      owner_(owner),
+      held_(std::move(held)),
+      moved_(dynamic_cast<RigidBody*>(&owner)) {}
 
 Actor::~Actor() {
     if (body_) {

@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "lumenstage/scene/bundles/holdings.h"
 #include "lumenstage/scene/math/geometry.h"
 #include "lumenstage/scene/objects/component.h"
 
@@ -21,8 +22,9 @@ class RigidBody;
 /// Each frame it is kept, given its colliders anew, and refreshed.
 class Actor {
 public:
-    /// `owner` is that body or collider. The world must outlive the actor.
-    Actor(btDynamicsWorld& world, Component& owner);
+    /// `owner` is that body or collider. The world must outlive the actor. A body comes with its
+    /// share of Holding::RigidBodies.
+    Actor(btDynamicsWorld& world, Component& owner, Share held = {});
     ~Actor();
 
     void keep() { isKept_ = true; }
@@ -62,6 +64,7 @@ private:
 
     btDynamicsWorld& world_;
     Handle<Component> owner_;
+    Share held_;
     /// Empty for what stands still.
     Handle<RigidBody> moved_;
     bool isKept_ = false;

@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include <btBulletDynamicsCommon.h>
 
+#include "lumenstage/scene/bundles/holdings.h"
 #include "lumenstage/scene/physics/actor.h"
 #include "lumenstage/scene/physics/colliders.h"
 #include "lumenstage/scene/physics/reach.h"
@@ -27,18 +29,69 @@ btDefaultCollisionConstructionInfo smallPools() {
     return pools;
 }
 
+/// The pairs of colliders that two of the simulation's objects may make: what it keeps for each
+/// pair of them that touch. Every actor is a compound of its colliders.
+std::size_t pairsOf(const btBroadphaseProxy* first, const btBroadphaseProxy* second) {
+    const auto parts = [](const btBroadphaseProxy* proxy) -> std::size_t {
+        const btCollisionShape* shape =
+            static_cast<const btCollisionObject*>(proxy->m_clientObject)->getCollisionShape();
+        return shape->isCompound()
+                   ? std::max(1, static_cast<const btCompoundShape*>(shape)->getNumChildShapes())
+                   : 1;
+    };
+    return parts(first) * parts(second);
+}
+
+/// Lets the broadphase pair two objects only while the reader has room for the pairs of their
+/// colliders. A pair that is refused is asked for again once one of the two moves on.
+class PairFilter final : public btOverlapFilterCallback {
+public:
+    PairFilter(btHashedOverlappingPairCache& pairs, Share& share) : pairs_(pairs), share_(share) {}
+
+    bool needBroadphaseCollision(btBroadphaseProxy* first,
+                                 btBroadphaseProxy* second) const override {
+        const bool collides = (first->m_collisionFilterGroup & second->m_collisionFilterMask) &&
+                              (second->m_collisionFilterGroup & first->m_collisionFilterMask);
+        // It is asked of pairs that it already keeps, too.
+        return collides && (pairs_.findPair(first, second) || share_.grow(pairsOf(first, second)));
+    }
+
+private:
+    btHashedOverlappingPairCache& pairs_;
+    Share& share_;
+};
+
 }  // namespace
 
 struct PhysicsWorld::Simulation {
+    explicit Simulation(Share share) : pairShare(std::move(share)) {
+        pairs.setOverlapFilterCallback(&filter);
+    }
+
+    /// Gives back what the pairs that have gone held. Between two calls, the share only grows.
+    void countPairs() {
+        std::size_t count = 0;
+        for (int index = 0; index < pairs.getNumOverlappingPairs(); ++index) {
+            const btBroadphasePair& pair = pairs.getOverlappingPairArray()[index];
+            count += pairsOf(pair.m_pProxy0, pair.m_pProxy1);
+        }
+        pairShare.resize(count);
+    }
+
+    /// Of Holding::Contacts, for the pairs that the broadphase keeps.
+    Share pairShare;
+    btHashedOverlappingPairCache pairs;
+    PairFilter filter{pairs, pairShare};
     btDefaultCollisionConfiguration configuration{smallPools()};
     btCollisionDispatcher dispatcher{&configuration};
-    btDbvtBroadphase broadphase;
+    btDbvtBroadphase broadphase{&pairs};
     btSequentialImpulseConstraintSolver solver;
     btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &configuration};
 };
 
 PhysicsWorld::PhysicsWorld(Scene& scene)
-    : scene_(scene), simulation_(std::make_unique<Simulation>()) {
+    : scene_(scene),
+      simulation_(std::make_unique<Simulation>(scene.shared<Holdings>().share(Holding::Contacts))) {
     scene.addStep(FramePhase::Physics, [this] { step(); });
 }
 
@@ -52,8 +105,10 @@ void PhysicsWorld::step() {
     bool hasBodies = false;
     scene_.forEachEnabled<RigidBody>([&](RigidBody& body) {
         if (isWithinReach(body.transform().position())) {
-            actorOf(body).keep();
-            hasBodies = true;
+            if (Actor* actor = admitted(body)) {
+                actor->keep();
+                hasBodies = true;
+            }
         }
     });
     if (hasBodies) {
@@ -61,6 +116,7 @@ void PhysicsWorld::step() {
     }
 
     const bool isDisturbed = refreshActors();
+    simulation_->countPairs();
     bool isMoving = false;
     for (const auto& [id, actor] : actors_) {
         if (isDisturbed) {
@@ -71,6 +127,20 @@ void PhysicsWorld::step() {
     if (isMoving && scene_.clock().frameTime() > 0) {
         simulate(scene_.clock().frameTime());
     }
+    simulation_->countPairs();
+}
+
+Actor* PhysicsWorld::admitted(RigidBody& body) {
+    std::unique_ptr<Actor>& actor = actors_[body.id()];
+    if (!actor) {
+        Share held = scene_.shared<Holdings>().share(Holding::RigidBodies, body);
+        if (!held.grow(1)) {
+            actors_.erase(body.id());
+            return nullptr;
+        }
+        actor = std::make_unique<Actor>(simulation_->world, body, std::move(held));
+    }
+    return actor.get();
 }
 
 Actor& PhysicsWorld::actorOf(Component& owner) {
@@ -87,7 +157,10 @@ void PhysicsWorld::collect(Collider& collider) {
     }
     RigidBody* const body = collider.object().findInParents<RigidBody>();
     if (body && body->isActiveAndEnabled()) {
-        actorOf(*body).include(collider);
+        // A body that the simulation has not taken in is left out with its colliders.
+        if (const auto found = actors_.find(body->id()); found != actors_.end()) {
+            found->second->include(collider);
+        }
     } else {
         actorOf(collider).keep();
         actorOf(collider).include(collider);

@@ -11,6 +11,7 @@ namespace lumenstage {
 class Actor;
 class Collider;
 class Component;
+class RigidBody;
 class Scene;
 
 /// Moves the rigid bodies of a scene (`scene.shared<PhysicsWorld>()`) in game time.
@@ -30,6 +31,8 @@ private:
     struct Simulation;
 
     void step();
+    /// Null for a body past the reader's limit, which stands still until others are let go.
+    Actor* admitted(RigidBody& body);
     Actor& actorOf(Component& owner);
     void collect(Collider& collider);
     /// Whether the copies had to change in a way that may set resting bodies in motion.

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <new>
 
+#include <LinearMath/btAlignedAllocator.h>
 #include <malloc.h>
 
 namespace {
@@ -69,3 +70,14 @@ std::ptrdiff_t lumenstage::peakBytesInUse() {
 void lumenstage::forgetPeak() {
     peak = bytesInUse();
 }
+
+namespace {
+
+// The physics library allocates with malloc unless it is told otherwise.
+const bool physicsIsCounted = [] {
+    btAlignedAllocSetCustom([](std::size_t size) { return ::operator new(size); },
+                            [](void* block) { ::operator delete(block); });
+    return true;
+}();
+
+}  // namespace

@@ -1,4 +1,8 @@
+#include <algorithm>
+#include <ranges>
+
 #include "lumenstage/scene/assets/mesh.h"
+#include "lumenstage/scene/bundles/holdings.h"
 #include "lumenstage/scene/math/rotations.h"
 #include "lumenstage/scene/physics/physics_world.h"
 #include "lumenstage/scene/physics/raycasts.h"
@@ -8,7 +12,9 @@
 namespace lumenstage {
 namespace {
 
+using testing::AllOf;
 using testing::ElementsAre;
+using testing::HasSubstr;
 using testing::Optional;
 
 class PhysicsTest : public SceneTest {
@@ -27,6 +33,23 @@ protected:
                         {"type": "SphereCollider", "radius": 0.05}]}]})")
             .get<RigidBody>();
     }
+
+    /// Boxes of a fifth of a metre, in rows that start at `from` and go `apart` along x and z.
+    std::vector<RigidBody*> crates(int count, Vec3 from, float apart) {
+        std::vector<RigidBody*> bodies;
+        for (int index = 0; index < count; ++index) {
+            const Vec3 at = from + Vec3(index % 10, 0, index / 10) * apart;
+            bodies.push_back(&load(R"({"name": "Crate )" + std::to_string(index) +
+                                   R"(", "position": [)" + std::to_string(at.x) + ", " +
+                                   std::to_string(at.y) + ", " + std::to_string(at.z) +
+                                   R"(], "components": [{"type": "RigidBody"},
+                {"type": "BoxCollider", "size": [0.2, 0.2, 0.2]}]})")
+                                  .get<RigidBody>());
+        }
+        return bodies;
+    }
+
+    std::size_t held(Holding holding) { return scene.shared<Holdings>().held(holding); }
 
     SceneObject& layFloor() {
         return load(R"({"scale": [4, 1, 4], "components": [{"type": "MeshCollider"},
@@ -139,6 +162,61 @@ TEST_F(PhysicsTest, ABouncyBodyComesBackAndPushesAnother) {
     EXPECT_EQ(lid.velocity(), Vec3(0));
     run(0.3);
     EXPECT_GT(lid.velocity().y, 0.1F);
+}
+
+TEST_F(PhysicsTest, FiftyCratesFallOntoATableAndAllRestOnIt) {
+    load(R"({"name": "Table", "position": [0, 0.7, 0], "components": [
+        {"type": "BoxCollider", "size": [3, 0.05, 3]}]})");
+    const std::vector<RigidBody*> bodies = crates(50, {-1.2F, 1.5F, -0.6F}, 0.25F);
+    run(3);
+    for (const RigidBody* body : bodies) {
+        EXPECT_NEAR(body->transform().position().y, 0.825, 0.01) << body->object().name();
+    }
+    EXPECT_GT(held(Holding::Contacts), 50);
+    EXPECT_EQ(held(Holding::RigidBodies), 50);
+    EXPECT_THAT(platform.log.warnings, testing::IsEmpty());
+}
+
+TEST_F(PhysicsTest, BodiesPastTheReadersLimitStandStillUntilOthersAreLetGo) {
+    const std::size_t most = limitOf(Holding::RigidBodies).most;
+    const std::vector<RigidBody*> bodies = crates(static_cast<int>(most) + 20, {0, 10, 0}, 1);
+    const auto fallen = [&] {
+        return std::ranges::count_if(
+            bodies, [](const RigidBody* body) { return body->transform().position().y < 9.9F; });
+    };
+    run(0.2);
+    EXPECT_EQ(fallen(), static_cast<std::ptrdiff_t>(most));
+    EXPECT_EQ(held(Holding::RigidBodies), most);
+    EXPECT_THAT(platform.log.warnings,
+                ElementsAre(AllOf(HasSubstr("RigidBody on \"Crate " + std::to_string(most) + "\""),
+                                  HasSubstr(std::to_string(most) + " rigid bodies at once"))));
+
+    for (int index = 0; index < 20; ++index) {
+        bodies[index]->object().destroy();
+    }
+    run(0.2);
+    EXPECT_EQ(held(Holding::RigidBodies), most);
+    EXPECT_TRUE(std::ranges::all_of(bodies | std::views::drop(20), [](const RigidBody* body) {
+        return body->transform().position().y < 9.9F;
+    }));
+    EXPECT_THAT(platform.log.warnings, testing::SizeIs(1));
+}
+
+TEST_F(PhysicsTest, CratesPiledAtOnePointTestNoMorePairsThanTheReaderAllows) {
+    const std::size_t most = limitOf(Holding::Contacts).most;
+    // Every one of them touches every other: far more pairs than the limit.
+    const std::vector<RigidBody*> bodies = crates(200, Vec3(0), 0);
+    step(3);
+    EXPECT_GT(held(Holding::Contacts), most / 2);
+    EXPECT_LE(held(Holding::Contacts), most);
+    EXPECT_THAT(platform.log.warnings,
+                ElementsAre(HasSubstr(std::to_string(most) + " pairs of colliders")));
+    for (RigidBody* body : bodies) {
+        body->object().destroy();
+    }
+    step(2);
+    EXPECT_EQ(held(Holding::Contacts), 0);
+    EXPECT_EQ(held(Holding::RigidBodies), 0);
 }
 
 TEST_F(PhysicsTest, AbsurdValuesLeaveTheSceneFinite) {

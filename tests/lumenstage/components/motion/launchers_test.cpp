@@ -1,12 +1,16 @@
 #include "lumenstage/components/motion/launcher.h"
+#include "lumenstage/components/motion/lines.h"
 #include "lumenstage/components/motion/projectile_launcher.h"
+#include "lumenstage/scene/bundles/holdings.h"
 #include "lumenstage/scene/effects/trail_renderer.h"
 #include "tests/lumenstage/support/scene_test.h"
 
 namespace lumenstage {
 namespace {
 
+using testing::AllOf;
 using testing::ElementsAre;
+using testing::HasSubstr;
 using testing::SizeIs;
 
 /// The ball climbs 2 m in a second and falls half a metre in half a second, 6 m from its start.
@@ -81,6 +85,77 @@ TEST_F(ProjectileLauncherTest, AnImpossibleArcWarnsAndKeepsTheLastOne) {
         EXPECT_EQ(line.points(), drawn);
         EXPECT_THAT(launcher.initialVelocity, isNear({0, 4, 4}));
     }
+}
+
+TEST_F(ProjectileLauncherTest, AllStripsTogetherHoldNoMoreSegmentsThanTheReaderAllows) {
+    const std::size_t most = limitOf(Holding::ArcSegments).most;
+    const auto held = [&] { return scene.shared<Holdings>().held(Holding::ArcSegments); };
+    const auto strips = [&](int count, int segments) {
+        std::vector<ProjectileLauncher*> launchers;
+        for (int index = 0; index < count; ++index) {
+            const std::string name = std::to_string(index);
+            load(R"({"name": "Throw )" + name + R"(", "children": [{"name": "Launcher )" + name +
+                 R"(", "components": [{"type": "ProjectileLauncher", "projectile": "Ball",
+                    "target": "Goal", "arcStageObject": "Arc )" +
+                 name + R"(", "arcHeight": 2, "gravity": -4, "arcRenderType": "Mesh",
+                    "meshWidth": 0.2, "numLineSegments": )" +
+                 std::to_string(segments) + R"(}], "children": [
+                    {"name": "Ball", "position": [0, 1, 0], "components": [{"type": "RigidBody"}]},
+                    {"name": "Goal", "position": [0, 2.5, 6]}]},
+                {"name": "Arc )" +
+                 name + R"("}]})");
+            launchers.push_back(&component<ProjectileLauncher>("Launcher " + name));
+        }
+        step();
+        for (ProjectileLauncher* launcher : launchers) {
+            launcher->DrawProjectileArc();
+        }
+        return launchers;
+    };
+    const auto segmentsOf = [&](std::size_t index) -> std::size_t {
+        const auto& mesh = component<MeshRenderer>("Arc " + std::to_string(index)).mesh;
+        return mesh ? mesh->data().vertices.size() / 2 - 1 : 0;
+    };
+
+    // A fair experience: many launchers with the usual preview, all drawn.
+    strips(40, 100);
+    for (std::size_t index = 0; index < 40; ++index) {
+        EXPECT_EQ(segmentsOf(index), 100) << index;
+    }
+    EXPECT_EQ(held(), 40 * 100);
+    for (const auto& child : scene.root().children()) {
+        if (child->name().starts_with("Throw")) {
+            child->destroy();
+        }
+    }
+    step();
+    EXPECT_EQ(held(), 0);
+
+    const std::size_t fit = most / kMostLinePoints;
+    const std::vector<ProjectileLauncher*> launchers =
+        strips(static_cast<int>(fit) + 2, kMostLinePoints);
+    for (std::size_t index = 0; index < launchers.size(); ++index) {
+        EXPECT_EQ(segmentsOf(index), index < fit ? kMostLinePoints : 0) << index;
+    }
+    EXPECT_EQ(held(), fit * kMostLinePoints);
+    EXPECT_THAT(platform.log.warnings,
+                ElementsAre(AllOf(HasSubstr("\"Launcher " + std::to_string(fit) + "\""),
+                                  HasSubstr(std::to_string(most) + " segments of arc strips"))));
+
+    // Drawing an arc again takes the place of the last one, and of its count.
+    const std::size_t half = kMostLinePoints / 2;
+    launchers.front()->lerp = 0.5F;
+    launchers.front()->DrawProjectileArc();
+    EXPECT_EQ(segmentsOf(0), half);
+    EXPECT_EQ(held(), fit * kMostLinePoints - half);
+    // A strip is held for as long as it is drawn, also once its launcher has gone.
+    launchers.front()->object().destroy();
+    step();
+    EXPECT_EQ(held(), fit * kMostLinePoints - half);
+    object("Arc 0").destroy();
+    step();
+    EXPECT_EQ(held(), (fit - 1) * kMostLinePoints);
+    EXPECT_THAT(platform.log.warnings, SizeIs(1));
 }
 
 using LauncherTest = SceneTest;
