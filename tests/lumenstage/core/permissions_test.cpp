@@ -50,7 +50,9 @@ TEST_F(PermissionsTest, ASecondRequestJoinsThePendingOne) {
     const auto task = manager().RequestActivePermissions(Camera);
     EXPECT_EQ(manager().RequestActivePermissions(Microphone), task);
     EXPECT_EQ(manager().RequestPassivePermissions(Camera), task);
-    EXPECT_EQ(takeErrors(), Lines(2, "Simultaneous Requests!"));
+    run(1);
+    EXPECT_EQ(takeErrors(),
+              (Lines{"Simultaneous Requests!", "Simultaneous Requests! (1 more time)"}));
     EXPECT_EQ(platform.permissions.prompts.size(), 1);
 }
 

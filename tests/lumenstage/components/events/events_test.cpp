@@ -5,7 +5,9 @@
 namespace lumenstage {
 namespace {
 
+using testing::AllOf;
 using testing::ElementsAre;
+using testing::EndsWith;
 using testing::HasSubstr;
 
 struct Raiser : Component {
@@ -63,6 +65,7 @@ TEST_F(NCEventTest, AnEventWiredToItselfEndsInAnErrorAndStillWorks) {
         scene.sendMessage("Subject", "Complete");
         EXPECT_EQ(takeRecorded(), Lines(64, "pass"));
         EXPECT_THAT(takeErrors(), ElementsAre(HasSubstr("nested too deeply")));
+        passQuietTime();
     }
 }
 
@@ -103,8 +106,10 @@ TEST_F(ChannelsTest, AChangeOfSubscribersEndsThePublication) {
 
 TEST_F(ChannelsTest, ASubscriberNeedsAPublisher) {
     loadComponents(R"({"type": "NCSubscriber", "channelNames": ["news"]})").setActive(false);
+    EXPECT_THAT(takeErrors(), ElementsAre(HasSubstr("Missing object")));
+    run(1);
     EXPECT_THAT(takeErrors(),
-                ElementsAre(HasSubstr("Missing object"), HasSubstr("Missing object")));
+                ElementsAre(AllOf(HasSubstr("Missing object"), EndsWith("(1 more time)"))));
 }
 
 }  // namespace

@@ -18,10 +18,11 @@ TEST_F(LinksTest, APictureStaysInvisibleThroughFailuresAndTheLastToArriveCounts)
     platform.http.fail("https://a/gone", "404");
     platform.http.answer("https://a/gone", "broken");
     step();
-    EXPECT_EQ(
-        platform.log.infos,
-        (Lines{"Error with URLSpriteLoader on Subject: 404", "URL: https://a/gone",
-               "Error with URLSpriteLoader on Subject: Not a picture", "URL: https://a/gone"}));
+    run(1);
+    EXPECT_EQ(platform.log.infos,
+              (Lines{"Error with URLSpriteLoader on Subject: 404", "URL: https://a/gone",
+                     "Error with URLSpriteLoader on Subject: Not a picture",
+                     "URL: https://a/gone (1 more time)"}));
     EXPECT_EQ(image.color, Color(0));
     EXPECT_FALSE(loader.WasLoadedAtLeastOnce);
 
