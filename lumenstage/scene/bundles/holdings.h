@@ -43,7 +43,7 @@ inline constexpr std::array<HoldingLimit, 10> kHoldingLimits{{
     {Holding::ArcSegments, "segments of projectile arcs", 100'000},
     {Holding::RigidBodies, "rigid bodies", 500},
     {Holding::Contacts, "pairs of colliders in contact", 5'000},
-    {Holding::Markers, "map markers", 5'000},
+    {Holding::Markers, "objects and components of map markers", 20'000},
     {Holding::Toasts, "toasts waiting or shown", 32},
     {Holding::GlowMapBytes, "bytes of glow maps", 128 << 20},
 }};
