@@ -37,13 +37,13 @@ struct HoldingLimit {
 /// docs/authoring.md. Rows are in the order of `Holding`.
 inline constexpr std::array<HoldingLimit, 10> kHoldingLimits{{
     {Holding::SoundPlayers, "sounds playing", 32},
-    {Holding::VideoPlayers, "videos playing", 4},
+    {Holding::VideoPlayers, "videos playing", 3},
     {Holding::Particles, "particles", 50'000},
     {Holding::LinePoints, "points of generated lines", 300'000},
     {Holding::ArcSegments, "segments of projectile arcs", 100'000},
     {Holding::RigidBodies, "rigid bodies", 500},
     {Holding::Contacts, "pairs of colliders in contact", 5'000},
-    {Holding::Markers, "objects and components of map markers", 20'000},
+    {Holding::Markers, "objects and components of map markers", 2'000},
     {Holding::Toasts, "toasts waiting or shown", 32},
     {Holding::GlowMapBytes, "bytes of glow maps", 128 << 20},
 }};

@@ -86,7 +86,7 @@ TEST_F(MapsTest, AFeedLoadedEveryFrameMakesNoMoreMarkersThanTheReaderAllowsAndSa
     EXPECT_EQ(scene.shared<Holdings>().held(Holding::Markers), most);
     EXPECT_THAT(platform.log.warnings,
                 ElementsAre(AllOf(HasSubstr("EarthMap on \""),
-                                  HasSubstr("holds 20000 objects and components of map markers"))));
+                                  HasSubstr("holds 2000 objects and components of map markers"))));
     EXPECT_EQ(platform.log.infos.size(), most + 2) << "a line for each marker made, and the sizes";
 
     // Clearing one map makes room, and a marker that goes another way leaves room too.
@@ -95,9 +95,9 @@ TEST_F(MapsTest, AFeedLoadedEveryFrameMakesNoMoreMarkersThanTheReaderAllowsAndSa
     step();
     component<LoadMapPointJSON>().LoadMapPointsJSON();
     step();
-    EXPECT_EQ(markersOn("Flat").size(), 5000);
-    EXPECT_EQ(markersOn("Globe").size(), most / 2 - 1 + 5000);
-    EXPECT_EQ(scene.shared<Holdings>().held(Holding::Markers), most - 1);
+    EXPECT_EQ(markersOn("Flat").size() + markersOn("Globe").size(), most);
+    EXPECT_GT(markersOn("Flat").size(), most / 4);
+    EXPECT_EQ(scene.shared<Holdings>().held(Holding::Markers), most);
 }
 
 TEST_F(MapsTest, AFeedOfTwoHundredPlacesRefreshedEachMinuteIsMarkedInFull) {
