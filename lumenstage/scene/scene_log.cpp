@@ -19,21 +19,17 @@ void SceneLog::write(LogLevel level, std::string_view text) {
     const auto known = std::ranges::find_if(
         watched_, [&](const Said& said) { return said.level == level && said.text == line; });
     if (known != watched_.end()) {
-        if (now - known->at < kQuietSeconds) {
-            ++known->since;
-            return;
+        ++known->heldBack;
+        if (now - known->at >= kQuietSeconds) {
+            sayHeldBack(*known, now);
         }
-        // Said a while ago, and no frame has ended since to say its repeats.
-        sayRepeats(*known);
-        known->at = now;
-        out_.write(level, line);
         return;
     }
     out_.write(level, line);
     if (watched_.size() == kLinesWatched) {
         // Of those said at the same time, the one watched first.
         const auto oldest = std::ranges::min_element(watched_, {}, &Said::at);
-        sayRepeats(*oldest);
+        sayHeldBack(*oldest, now);
         watched_.erase(oldest);
     }
     watched_.push_back({level, std::move(line), now});
@@ -45,20 +41,25 @@ void SceneLog::endFrame() {
         if (now - said.at < kQuietSeconds) {
             return false;
         }
-        if (said.since == 0) {
+        if (said.heldBack == 0) {
             return true;
         }
-        sayRepeats(said);
-        said.at = now;
+        sayHeldBack(said, now);
         return false;
     });
 }
 
-void SceneLog::sayRepeats(Said& said) {
-    if (const std::size_t since = std::exchange(said.since, 0)) {
-        out_.write(said.level, said.text + " (" + std::to_string(since) +
-                                   (since == 1 ? " more time)" : " more times)"));
+void SceneLog::sayHeldBack(Said& said, double now) {
+    const std::size_t heldBack = std::exchange(said.heldBack, 0);
+    if (heldBack == 0) {
+        return;
     }
+    said.at = now;
+    // One of them is the line said; the others are counted after it.
+    const std::size_t more = heldBack - 1;
+    out_.write(said.level, more == 0 ? said.text
+                                     : said.text + " (" + std::to_string(more) +
+                                           (more == 1 ? " more time)" : " more times)"));
 }
 
 }  // namespace lumenstage

@@ -13,9 +13,10 @@ class Clock;
 
 /// The scene's log, in front of the platform's, which keeps what a bundle can make it say within
 /// bounds. A line is cut past kLongestLine bytes. A line that comes again within kQuietSeconds of
-/// when it was last said is counted in place of being said, and when those seconds are over it is
-/// said once more with the count, such as "DebugLog: tick (59 more times)". So a line logged every
-/// frame is said once a second, and one logged less often is said each time. Main thread only.
+/// when it was last said is held back, and when those seconds are over it is said once for all
+/// that were held back, with a count of the others: "DebugLog: tick (59 more times)" stands for 60.
+/// So a line logged every frame is said once a second, and one logged less often each time. Main
+/// thread only.
 class SceneLog final : public Log {
 public:
     static constexpr std::size_t kLongestLine = 4096;
@@ -35,11 +36,12 @@ private:
         LogLevel level;
         std::string text;
         double at;
-        std::size_t since = 0;
+        /// Since it was last said.
+        std::size_t heldBack = 0;
     };
 
-    /// Says the count of the repeats held back, if there are any.
-    void sayRepeats(Said& said);
+    /// Says the line for those held back, if there are any.
+    void sayHeldBack(Said& said, double now);
 
     Log& out_;
     const Clock& clock_;

@@ -51,8 +51,7 @@ TEST_F(PermissionsTest, ASecondRequestJoinsThePendingOne) {
     EXPECT_EQ(manager().RequestActivePermissions(Microphone), task);
     EXPECT_EQ(manager().RequestPassivePermissions(Camera), task);
     run(1);
-    EXPECT_EQ(takeErrors(),
-              (Lines{"Simultaneous Requests!", "Simultaneous Requests! (1 more time)"}));
+    EXPECT_EQ(takeErrors(), Lines(2, "Simultaneous Requests!"));
     EXPECT_EQ(platform.permissions.prompts.size(), 1);
 }
 

@@ -34,15 +34,26 @@ protected:
 
 TEST_F(LogTest, ALongLineIsCutAndOneLoggedEveryFrameIsSaidOnceASecondWithACount) {
     const std::string huge(64 << 10, 'x');
+    const std::string call =
+        R"({"component": "DebugLog", "operation": "LogMessage", "argument": ")" + huge + R"("})";
+    SceneObject& flood =
+        load(R"({"components": [{"type": "DebugLog"}, {"type": "StagebehaviorAction",
+        "CallUpdateEvent": true, "UpdateEvent": [)" +
+             call + "," + call + "," + call + "," + call + "]}]}");
     // Four times in each of 40 frames, over 10 seconds: 10 MiB, were all of it said.
-    say({huge, huge, huge, huge}, 40);
-    EXPECT_LT(bytesLogged(), 11 * (SceneLog::kLongestLine + 64));
-    ASSERT_EQ(platform.log.infos.size(), 11);
+    step(40, 0.25);
+    EXPECT_LT(bytesLogged(), 10 * (SceneLog::kLongestLine + 64));
+    ASSERT_EQ(platform.log.infos.size(), 10);
     EXPECT_EQ(platform.log.infos[0], "DebugLog: " + huge.substr(0, SceneLog::kLongestLine - 10) +
                                          " [cut: 61450 bytes more]");
-    // Then once a second, with what came since; the last frame's too, once its second is over.
+    // Then once a second for those held back since: one of them, and the count of the others.
     EXPECT_THAT(platform.log.infos[1], EndsWith("x [cut: 61450 bytes more] (15 more times)"));
-    EXPECT_THAT(platform.log.infos[10], EndsWith("x [cut: 61450 bytes more] (16 more times)"));
+    EXPECT_THAT(platform.log.infos[9], EndsWith("x [cut: 61450 bytes more] (15 more times)"));
+    // The last second's are said once it is over.
+    flood.setActive(false);
+    say({}, 4);
+    EXPECT_EQ(platform.log.infos.size(), 11);
+    EXPECT_THAT(platform.log.infos[10], EndsWith("(14 more times)"));
     say({}, 8);
     EXPECT_EQ(platform.log.infos.size(), 11);
 

@@ -5,9 +5,7 @@
 namespace lumenstage {
 namespace {
 
-using testing::AllOf;
 using testing::ElementsAre;
-using testing::EndsWith;
 using testing::HasSubstr;
 
 struct Raiser : Component {
@@ -106,10 +104,10 @@ TEST_F(ChannelsTest, AChangeOfSubscribersEndsThePublication) {
 
 TEST_F(ChannelsTest, ASubscriberNeedsAPublisher) {
     loadComponents(R"({"type": "NCSubscriber", "channelNames": ["news"]})").setActive(false);
+    // The second is said a second later.
     EXPECT_THAT(takeErrors(), ElementsAre(HasSubstr("Missing object")));
     run(1);
-    EXPECT_THAT(takeErrors(),
-                ElementsAre(AllOf(HasSubstr("Missing object"), EndsWith("(1 more time)"))));
+    EXPECT_THAT(takeErrors(), ElementsAre(HasSubstr("Missing object")));
 }
 
 }  // namespace

@@ -30,7 +30,7 @@ TEST_F(LinesTest, ALiveLineRedrawsOnlyWhenANodeHasMovedOrItIsAsked) {
     step(10);
     EXPECT_THAT(line.points(), ElementsAre(Vec3(1, 0, 0), Vec3(2, 0, 0)));
     run(1);
-    EXPECT_THAT(platform.log.infos, ElementsAre("redraw", "redraw (1 more time)"));
+    EXPECT_THAT(platform.log.infos, ElementsAre("redraw", "redraw"));
 }
 
 TEST_F(LinesTest, ACircleFollowsItsResolutionAndWarnsOnceOfAnImpossibleOne) {

@@ -80,7 +80,7 @@ TEST_F(SubtitleFilesTest, TheAidsRetimeStraightenAndCollectActiveLinesOnce) {
     EXPECT_FLOAT_EQ(titles[1]->startTimeSeconds, 2.1F);
     EXPECT_EQ(component<ExtractTranscripts>().Output, "\n\n\n# Intro\n#\nIt's\n\nhere\n\n");
     run(1);
-    EXPECT_EQ(platform.log.infos, (Lines{"enqueuer", "clip", "clip (1 more time)"}));
+    EXPECT_EQ(platform.log.infos, (Lines{"enqueuer", "clip", "clip"}));
 }
 
 }  // namespace

@@ -19,10 +19,10 @@ TEST_F(LinksTest, APictureStaysInvisibleThroughFailuresAndTheLastToArriveCounts)
     platform.http.answer("https://a/gone", "broken");
     step();
     run(1);
-    EXPECT_EQ(platform.log.infos,
-              (Lines{"Error with URLSpriteLoader on Subject: 404", "URL: https://a/gone",
-                     "Error with URLSpriteLoader on Subject: Not a picture",
-                     "URL: https://a/gone (1 more time)"}));
+    EXPECT_EQ(
+        platform.log.infos,
+        (Lines{"Error with URLSpriteLoader on Subject: 404", "URL: https://a/gone",
+               "Error with URLSpriteLoader on Subject: Not a picture", "URL: https://a/gone"}));
     EXPECT_EQ(image.color, Color(0));
     EXPECT_FALSE(loader.WasLoadedAtLeastOnce);
 
