@@ -37,7 +37,7 @@ struct HoldingLimit {
 /// docs/authoring.md. Rows are in the order of `Holding`.
 inline constexpr std::array<HoldingLimit, 10> kHoldingLimits{{
     {Holding::SoundPlayers, "sounds playing", 32},
-    {Holding::VideoPlayers, "videos playing", 3},
+    {Holding::VideoPlayers, "videos playing", 2},
     {Holding::Particles, "particles", 50'000},
     {Holding::LinePoints, "points of generated lines", 300'000},
     {Holding::ArcSegments, "segments of projectile arcs", 100'000},

@@ -75,8 +75,8 @@ TEST_F(StartVideoTest, NoMoreVideosPlayAtOnceThanTheReaderAllowsAndTheRestShowNo
     EXPECT_EQ(platform.playback.films.size(), most);
     EXPECT_EQ(scene.shared<Holdings>().held(Holding::VideoPlayers), most);
     EXPECT_THAT(platform.log.warnings,
-                ElementsAre(AllOf(HasSubstr("VideoPlayer on \"Screen 3\""),
-                                  HasSubstr("holds 3 videos playing at once"))));
+                ElementsAre(AllOf(HasSubstr("VideoPlayer on \"Screen 2\""),
+                                  HasSubstr("holds 2 videos playing at once"))));
 
     // One that ends or is switched off lets another play.
     platform.playback.films[0].playing = false;
