@@ -52,6 +52,7 @@ void Scene::step(double realSeconds) {
     run(FramePhase::Media);
 
     lifecycle_.endFrame();
+    log_.endFrame();
     stepping_ = false;
 }
 

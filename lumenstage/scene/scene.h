@@ -13,6 +13,8 @@
 #include "lumenstage/scene/objects/lifecycle.h"
 #include "lumenstage/scene/platform/log.h"
 #include "lumenstage/scene/platform/platform.h"
+#include "lumenstage/scene/scene_log.h"
+#include "lumenstage/scene/tasks/clock.h"
 
 namespace lumenstage {
 
@@ -33,7 +35,9 @@ public:
     ~Scene();
 
     Platform& platform() const { return platform_; }
-    Log& log() const { return platform_.log; }
+    /// The platform's log, with the bounds of SceneLog. What is kept beyond the scene's life logs
+    /// to the platform's.
+    Log& log() const { return log_; }
     const Registry& registry() const { return registry_; }
     Clock& clock() { return clock_; }
     Random& random() { return random_; }
@@ -126,6 +130,7 @@ private:
     Platform& platform_;
     const Registry& registry_;
     Clock clock_;
+    mutable SceneLog log_{platform_.log, clock_};
     Random random_;
     Lifecycle lifecycle_{*this};
     std::unique_ptr<Scheduler> scheduler_;

@@ -51,12 +51,12 @@ Task GenericJSONParser::downloadAndParse() {
         co_await parse(std::move(json));
     } else if (!failedOnce_) {
         failedOnce_ = true;
-        ScenicToast::DisplayToast(scene(), kTryingAgain, kToastSeconds);
+        ScenicToast::DisplayToast(*this, kTryingAgain, kToastSeconds);
         co_await waitSeconds(kSecondsBeforeRetry);
         UpdateData();
     } else {
         failedOnce_ = false;
-        ScenicToast::DisplayToast(scene(), kGivingUp, kToastSeconds);
+        ScenicToast::DisplayToast(*this, kGivingUp, kToastSeconds);
         document_ = std::make_shared<FeedNode>();
     }
 }

@@ -38,7 +38,7 @@ void JSONObjectPlacer::setAxis(int axis, const std::string& text) {
     const std::optional<float> number = parseNumber(text);
     if (!number && ErrorIfInvalid) {
         const std::string letter(1, static_cast<char>('X' + axis));
-        ScenicToast::DisplayToast(scene(), "Error in data format: " + letter + " axis.",
+        ScenicToast::DisplayToast(*this, "Error in data format: " + letter + " axis.",
                                   kToastSeconds);
     }
     if (!number && DeactivateIfInvalid) {

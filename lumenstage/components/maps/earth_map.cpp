@@ -21,19 +21,30 @@ void EarthMap::describe(ComponentType<EarthMap>& type) {
         .operation("EnableGPSPoint", &EarthMap::EnableGPSPoint);
 }
 
-void EarthMap::AddRegularPointToMap(const LLAPoint& position, const std::string& title) {
+bool EarthMap::AddRegularPointToMap(const LLAPoint& position, const std::string& title) {
     const ObjectTemplate& marker = required(regularPointStagepiece, "regularPointStagepiece");
-    if (const std::optional<Vec3> place = positionOf(position)) {
-        pointList_.emplace_back(makeMarker(marker, *place, title));
+    const std::optional<Vec3> place = positionOf(position);
+    if (!place) {
+        return false;
     }
+    if (!share_.taken()) {
+        share_ = scene().shared<Holdings>().share(Holding::Markers, *this);
+    }
+    forgetGoneMarkers();
+    if (!share_.grow(marker.partCount())) {
+        return false;
+    }
+    pointList_.push_back({makeMarker(marker, *place, title), marker.partCount()});
+    return true;
 }
 
 void EarthMap::ClearRegularPoints() {
-    for (const Handle<SceneObject>& marker : std::exchange(pointList_, {})) {
-        if (marker) {
-            marker->destroy();
+    for (const Marker& marker : std::exchange(pointList_, {})) {
+        if (marker.object) {
+            marker.object->destroy();
         }
     }
+    share_.resize(0);
 }
 
 void EarthMap::EnableGPSPoint(bool enable) {
@@ -80,6 +91,18 @@ std::optional<Vec3> EarthMap::positionOf(const LLAPoint& point) const {
                           shortestText(point.latitude) + ", longitude " +
                           shortestText(point.longitude));
     return std::nullopt;
+}
+
+void EarthMap::forgetGoneMarkers() {
+    if (std::exchange(frameOfLastCount_, clock().frame()) == clock().frame()) {
+        return;
+    }
+    std::size_t parts = 0;
+    std::erase_if(pointList_, [&](const Marker& marker) {
+        parts += marker.object ? marker.parts : 0;
+        return !marker.object;
+    });
+    share_.resize(parts);
 }
 
 SceneObject& EarthMap::makeMarker(const ObjectTemplate& marker, Vec3 position,

@@ -56,11 +56,10 @@ void LoadMapPointJSON::addPoints(const FeedNode& document) {
 
 void LoadMapPointJSON::addPoint(const LLAPoint& point, const Handle<EarthMap>& map,
                                 const std::string& mapName) {
-    if (map) {
+    if (map && map->AddRegularPointToMap(point, point.title)) {
         scene().log().info("Added " + mapName + " point " + point.title +
                            " Lat: " + shortestText(point.latitude) +
                            " Long: " + shortestText(point.longitude));
-        map->AddRegularPointToMap(point, point.title);
     }
 }
 

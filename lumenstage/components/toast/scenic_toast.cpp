@@ -3,6 +3,7 @@
 #include <deque>
 #include <utility>
 
+#include "lumenstage/scene/letters.h"
 #include "lumenstage/scene/scene.h"
 #include "lumenstage/scene/types/component_type.h"
 
@@ -25,8 +26,17 @@ void ScenicToast::describe(ComponentType<ScenicToast>& type) {
         .operation("KillAllToast", +[](ScenicToast& self) { KillAllToast(self.scene()); });
 }
 
-void ScenicToast::DisplayToast(Scene& scene, std::string message, float duration) {
-    scene.shared<SharedToasts>().messageQueue.push_back({std::move(message), duration});
+void ScenicToast::DisplayToast(const Component& raiser, std::string message, float duration) {
+    Scene& scene = raiser.scene();
+    Share share = scene.shared<Holdings>().share(Holding::Toasts, raiser);
+    if (!share.grow(1)) {
+        return;
+    }
+    const std::string_view shown = firstLetters(message, kLongestToast);
+    // A copy, which does not keep the room of a longer text.
+    scene.shared<SharedToasts>().messageQueue.push_back(
+        {shown.size() < message.size() ? std::string(shown) : std::move(message), duration,
+         std::move(share)});
 }
 
 void ScenicToast::KillAllToast(Scene& scene) {
@@ -34,7 +44,7 @@ void ScenicToast::KillAllToast(Scene& scene) {
 }
 
 void ScenicToast::Display(const std::string& message) {
-    DisplayToast(scene(), message, kDefaultDuration);
+    DisplayToast(*this, message, kDefaultDuration);
 }
 
 void ScenicToast::start() {
@@ -47,6 +57,7 @@ Task ScenicToast::showToasts() {
     std::deque<ToastMessage>& queue = scene().shared<SharedToasts>().messageQueue;
     for (;;) {
         if (!queue.empty()) {
+            // Held until it has been hidden.
             const ToastMessage toast = std::move(queue.front());
             queue.pop_front();
             required(textDisplay_, "the toast's text").text = toast.message;
@@ -66,7 +77,7 @@ void ToastMedium::describe(ComponentType<ToastMedium>& type) {
 }
 
 void ToastMedium::SummonToast(const std::string& s) {
-    ScenicToast::DisplayToast(scene(), s, static_cast<float>(toastDuration));
+    ScenicToast::DisplayToast(*this, s, static_cast<float>(toastDuration));
 }
 
 }  // namespace lumenstage

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -9,10 +10,19 @@ namespace lumenstage {
 
 /// Hands the metrics that authors define to the host, as one JSON text each. A failure of the call
 /// into the host reaches the caller.
+///
+/// What a bundle can make it send is bounded as the scene's log bounds lines. A text is cut past
+/// kLongestText bytes, and a metric carries the parameters that fit in kLongestMetric bytes of
+/// JSON, with a warning. The same metric, parameters and all, is sent once a second at most: one
+/// sent again within a second of the last is held back, and the log counts those.
 class AnalyticsBridge : public Component {
 public:
     static constexpr char ANDROID_ANALYTICS_CLASS[] =
         "com.brenlow.plrgscenicframework.AnalyticsBridge";
+    /// The name and each key and value of its parameters.
+    static constexpr std::size_t kLongestText = 1 << 10;
+    static constexpr std::size_t kLongestMetric = 16 << 10;
+    static constexpr double kQuietSeconds = 1;
 
     struct ParamEntry {
         std::string key;

@@ -12,7 +12,8 @@ namespace lumenstage {
 
 struct Share::Counter {
     const HoldingLimit& limit;
-    /// Outlives the scene, as the platform's services do.
+    /// The platform's, not the scene's, since a share may outlive the scene. It says one line for
+    /// each kind, which needs no bounding.
     Log& log;
     std::size_t held = 0;
     bool said = false;
@@ -74,7 +75,7 @@ bool Share::grow(std::size_t more) {
 Holdings::Holdings(Scene& scene) {
     for (const HoldingLimit& limit : kHoldingLimits) {
         counters_[static_cast<std::size_t>(limit.holding)] =
-            std::make_shared<Share::Counter>(Share::Counter{limit, scene.log()});
+            std::make_shared<Share::Counter>(Share::Counter{limit, scene.platform().log});
     }
 }
 

@@ -37,14 +37,14 @@ struct HoldingLimit {
 /// docs/authoring.md. Rows are in the order of `Holding`.
 inline constexpr std::array<HoldingLimit, 10> kHoldingLimits{{
     {Holding::SoundPlayers, "sounds playing", 32},
-    {Holding::VideoPlayers, "videos playing", 4},
+    {Holding::VideoPlayers, "videos playing", 2},
     {Holding::Particles, "particles", 50'000},
     {Holding::LinePoints, "points of lines", 200'000},
     {Holding::ArcSegments, "segments of arc strips", 100'000},
     {Holding::RigidBodies, "rigid bodies", 500},
     // A pair of bodies counts the pairs of their colliders, which the simulation may test apart.
     {Holding::Contacts, "pairs of colliders that touch", 5'000},
-    {Holding::Markers, "map markers", 5'000},
+    {Holding::Markers, "objects and components of map markers", 2'000},
     {Holding::Toasts, "toasts waiting or shown", 32},
     {Holding::GlowMapBytes, "bytes of glow maps", 32 << 20},
 }};

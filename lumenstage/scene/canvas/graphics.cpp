@@ -2,9 +2,11 @@
 
 #include <algorithm>
 
+#include "lumenstage/scene/letters.h"
 #include "lumenstage/scene/objects/scene_object.h"
 #include "lumenstage/scene/platform/log.h"
 #include "lumenstage/scene/platform/platform.h"
+#include "lumenstage/scene/scene.h"
 #include "lumenstage/scene/types/component_type.h"
 
 namespace lumenstage {
@@ -36,26 +38,15 @@ Lettering Text::lettering() const {
 }
 
 std::string_view Text::shownText() const {
-    // A letter takes one byte or more.
-    if (text.size() <= kLongestText) {
+    const std::string_view cut = firstLetters(text, kLongestText);
+    if (cut.size() == text.size()) {
         return text;
     }
-    std::size_t end = 0;
-    for (std::size_t letters = 0; letters < kLongestText && end < text.size(); ++letters) {
-        // Over the letter's first byte and the bytes that continue it.
-        do {
-            ++end;
-        } while (end < text.size() && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80);
-    }
-    if (end == text.size()) {
-        return text;
-    }
-    const std::string_view cut(text.data(), end);
     if (cut != cut_ || text.size() != cutFrom_) {
         cut_ = cut;
         cutFrom_ = text.size();
-        platform().log.warning("\"" + object().name() + "\": the text is longer than " +
-                               std::to_string(kLongestText) + " letters, and only those are shown");
+        scene().log().warning("\"" + object().name() + "\": the text is longer than " +
+                              std::to_string(kLongestText) + " letters, and only those are shown");
     }
     return cut_;
 }

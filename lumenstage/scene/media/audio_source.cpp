@@ -33,7 +33,10 @@ void AudioSource::Play() {
                               " cannot play while it is switched off");
         return;
     }
-    if (!clip_) {
+    if (!voice_.taken()) {
+        voice_ = scene().shared<Holdings>().share(Holding::SoundPlayers, *this);
+    }
+    if (!clip_ || (voice_.count() == 0 && !voice_.grow(1))) {
         Stop();
         return;
     }
@@ -48,6 +51,7 @@ void AudioSource::Stop() {
     if (player_) {
         player_->stop();
     }
+    voice_.resize(0);
 }
 
 void AudioSource::setClip(std::shared_ptr<Sound> clip) {
@@ -75,6 +79,13 @@ void AudioSource::setLoop(bool loop) {
 void AudioSource::onEnable() {
     if (playOnEnable) {
         Play();
+    }
+}
+
+void AudioSource::lateUpdate() {
+    // A sound that has ended, or turned out to be unreadable, gives its voice back.
+    if (voice_.count() > 0 && !player_->isPlaying()) {
+        Stop();
     }
 }
 

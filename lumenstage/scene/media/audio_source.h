@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "lumenstage/scene/assets/files.h"
+#include "lumenstage/scene/bundles/holdings.h"
 #include "lumenstage/scene/objects/component.h"
 #include "lumenstage/scene/platform/playback.h"
 
@@ -10,11 +11,16 @@ namespace lumenstage {
 
 /// Plays a sound of the bundle, equally loud from wherever it is heard. It stops when it is
 /// disabled, and holds still while the app is in the background.
+///
+/// While it plays it holds a voice of `Holding::SoundPlayers`, which it gives back when the sound
+/// stops or ends. A sound that finds no voice free stays silent, and does not wait for one: one
+/// that began late would be out of step with the moment that it was played for.
 class AudioSource : public Component {
 public:
     static void describe(ComponentType<AudioSource>& type);
 
-    /// Starts `clip` from its beginning. Without a clip it only stops what was playing.
+    /// Starts `clip` from its beginning. Without a clip, or without a voice, it only stops what
+    /// was playing.
     void Play();
     void Stop();
     bool isPlaying() const { return player_ && player_->isPlaying(); }
@@ -37,6 +43,7 @@ public:
 
 private:
     void onEnable() override;
+    void lateUpdate() override;
     void onDisable() override { Stop(); }
     void onApplicationPause(bool paused) override;
     void configurePlayer();
@@ -48,6 +55,8 @@ private:
     bool inBackground_ = false;
     /// Made when it is first needed.
     std::unique_ptr<SoundPlayer> player_;
+    /// Of the reader's voices, one while it plays.
+    Share voice_;
 };
 
 }  // namespace lumenstage

@@ -3,6 +3,7 @@
 #include "lumenstage/scene/canvas/graphics.h"
 #include "lumenstage/scene/drawing/renderers.h"
 #include "lumenstage/scene/platform/platform.h"
+#include "lumenstage/scene/scene.h"
 #include "lumenstage/scene/types/component_type.h"
 
 namespace lumenstage {
@@ -17,6 +18,12 @@ void VideoPlayer::Play() {
     if (source.empty() || !enabled() || !object().activeInHierarchy()) {
         return;
     }
+    if (!share_.taken()) {
+        share_ = scene().shared<Holdings>().share(Holding::VideoPlayers, *this);
+    }
+    if (share_.count() == 0 && !share_.grow(1)) {
+        return;
+    }
     if (!player_) {
         player_ = platform().playback.createFilmPlayer();
     }
@@ -28,11 +35,16 @@ void VideoPlayer::Stop() {
     if (player_) {
         player_->stop();
     }
+    share_.resize(0);
 }
 
 void VideoPlayer::lateUpdate() {
     if (std::optional<Bitmap> frame = player_ ? player_->takeFrame() : std::nullopt) {
         show(std::make_shared<Texture>(std::move(*frame)));
+    }
+    // A video that has ended, or could not be played, gives its player back.
+    if (share_.count() > 0 && !player_->isPlaying()) {
+        Stop();
     }
 }
 

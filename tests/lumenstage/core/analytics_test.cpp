@@ -7,6 +7,14 @@
 namespace lumenstage {
 namespace {
 
+using testing::AllOf;
+using testing::Contains;
+using testing::EndsWith;
+using testing::HasSubstr;
+using testing::Le;
+using testing::SizeIs;
+using testing::StartsWith;
+
 using Section = AnalyticsLogger::StartupSection;
 
 class AnalyticsTest : public SceneTest {
@@ -100,6 +108,63 @@ TEST_F(HostMetricsTest, MetricsReachTheHostAsCompactJson) {
                 R"j("lonValue":-2.5,"metricsParams":[]}))j"}));
     EXPECT_EQ(platform.log.infos, (Lines{"Logged TrackState: intro", "Logged TrackAction: tap",
                                          "Logged TrackLocation: 48.8566 / -2.5"}));
+}
+
+TEST_F(HostMetricsTest, AMetricSentFourTimesAFrameIsSentOnceASecondAndCut) {
+    std::string params;
+    for (int index = 0; index < 2000; ++index) {
+        params += (index ? "," : "") + std::string(R"({"Key": "key )") + std::to_string(index) +
+                  R"(", "Value": "value"})";
+    }
+    auto& action =
+        loadComponents(R"({"type": "LogMetricAction", "MetricParams": [)" + params + "]}")
+            .get<LogMetricAction>();
+    const std::string huge(64 << 10, 'x');
+    // Four times in each of 100 frames of 0.02 s: 50 MiB, were all of it sent.
+    for (int frame = 0; frame < 100; ++frame) {
+        for (int time = 0; time < 4; ++time) {
+            action.LogAction(huge);
+        }
+        step();
+    }
+    const auto& calls = platform.hostClasses.calls;
+    EXPECT_THAT(calls, SizeIs(Le(3)));
+    for (const std::string& call : calls) {
+        EXPECT_LE(call.size(), AnalyticsBridge::kLongestMetric + 64);
+        EXPECT_THAT(call, HasSubstr(R"("stateOrActionName":")" +
+                                    huge.substr(0, AnalyticsBridge::kLongestText) + R"(",)"));
+        EXPECT_THAT(call, HasSubstr(R"({"key":"key 0","value":"value"})"));
+    }
+    // Each line once a second, the rest counted.
+    EXPECT_THAT(platform.log.warnings, SizeIs(Le(3)));
+    EXPECT_THAT(platform.log.warnings[0], HasSubstr("of its 2000 parameters"));
+    EXPECT_THAT(platform.log.infos, SizeIs(Le(6)));
+    EXPECT_THAT(platform.log.infos,
+                Contains(AllOf(StartsWith("Held back TrackAction: xxx"), EndsWith("more times)"))));
+}
+
+TEST_F(HostMetricsTest, AFairStoryHasEachOfItsMetricsSent) {
+    std::string params;
+    for (int index = 0; index < 20; ++index) {
+        params += (index ? "," : "") + std::string(R"({"Key": "key )") + std::to_string(index) +
+                  R"(", "Value": ")" + std::string(100, 'v') + R"("})";
+    }
+    auto& action =
+        loadComponents(R"({"type": "LogMetricAction", "MetricParams": [)" + params + "]}")
+            .get<LogMetricAction>();
+    // Several in one frame, and the same one again a second later.
+    for (const char* name : {"take off", "come closer", "visit Greenland", "visit Namibia"}) {
+        action.LogAction(name);
+    }
+    action.LogState("exploring");
+    step(1, 1);
+    action.LogAction("visit Greenland");
+    EXPECT_THAT(platform.hostClasses.calls, SizeIs(6));
+    for (const std::string& call : platform.hostClasses.calls) {
+        EXPECT_THAT(call, HasSubstr(R"({"key":"key 19","value":")" + std::string(100, 'v')));
+    }
+    EXPECT_THAT(platform.log.infos, SizeIs(6));
+    EXPECT_TRUE(platform.log.warnings.empty());
 }
 
 TEST_F(HostMetricsTest, NothingIsSentOrClaimedWhenSomethingIsAmiss) {

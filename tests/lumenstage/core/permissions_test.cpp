@@ -50,6 +50,7 @@ TEST_F(PermissionsTest, ASecondRequestJoinsThePendingOne) {
     const auto task = manager().RequestActivePermissions(Camera);
     EXPECT_EQ(manager().RequestActivePermissions(Microphone), task);
     EXPECT_EQ(manager().RequestPassivePermissions(Camera), task);
+    run(1);
     EXPECT_EQ(takeErrors(), Lines(2, "Simultaneous Requests!"));
     EXPECT_EQ(platform.permissions.prompts.size(), 1);
 }

@@ -71,8 +71,8 @@ TEST_F(LifecycleTest, AnUpdateMayChangeTheSceneAndMayFail) {
     step();
     EXPECT_EQ(takeRecorded(), (Lines{"start P", "start C", "disable C", "update P", "late P"}));
     EXPECT_EQ(updates, 2);
-    const auto failure = HasSubstr("Scripted on \"Meddler\": Missing object");
-    EXPECT_THAT(takeErrors(), ElementsAre(failure, failure));
+    // The log holds back the second, which comes in the next frame.
+    EXPECT_THAT(takeErrors(), ElementsAre(HasSubstr("Scripted on \"Meddler\": Missing object")));
 }
 
 TEST_F(LifecycleTest, SystemsRunAtTheirPlacesInTheFrame) {

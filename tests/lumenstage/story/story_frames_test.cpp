@@ -5,8 +5,12 @@
 
 #include "lumenstage/components/bundles/asset_bundle_spawner.h"
 #include "lumenstage/components/feeds/generic_json_parser.h"
+#include "lumenstage/components/maps/earth_map.h"
+#include "lumenstage/components/maps/load_map_point_json.h"
 #include "lumenstage/components/text/text_transition_v2.h"
+#include "lumenstage/components/toast/scenic_toast.h"
 #include "lumenstage/scene/animation/animator.h"
+#include "lumenstage/scene/bundles/holdings.h"
 #include "lumenstage/scene/canvas/graphics.h"
 #include "lumenstage/scene/drawing/camera.h"
 #include "lumenstage/scene/media/audio_source.h"
@@ -15,6 +19,11 @@
 
 namespace lumenstage {
 namespace {
+
+using testing::AnyOf;
+using testing::Contains;
+using testing::HasSubstr;
+using testing::Not;
 
 constexpr char kStoryUrl[] = "https://cdn.example/terns";
 constexpr char kTracker[] = "https://cdn.example/feeds/terns.json";
@@ -160,6 +169,78 @@ TEST_F(StoryFramesTest, AFeedThatIsDownIsToastedWhileTheStoryGoesOn) {
     EXPECT_EQ(headline.text, "9 tagged terns on the way");
     EXPECT_EQ(component<Text>("North Atlantic news").text, "2 here");
     EXPECT_EQ(component<Text>("Weddell Sea news").text, "No live data");
+}
+
+// Beside the story: a video panel, a toast every half a minute, and a feed of 200 places that the
+// globe marks afresh each minute.
+TEST_F(StoryFramesTest, AStoryWithAVideoToastsAndAMapRefreshedEachMinuteIsToldInFull) {
+    load(R"({"name": "Panel", "components": [{"type": "MeshRenderer", "mesh": "quad"},
+        {"type": "VideoPlayer", "loop": true},
+        {"type": "StartVideo", "playOnEnable": true, "filenameInShipAssets": "panel.webm"}]})");
+    auto& notices = load(R"({"name": "Notices", "components": [{"type": "ToastMedium",
+        "toastDuration": 3}]})")
+                        .get<ToastMedium>();
+    const auto placesOf = [](int minute) {
+        std::string feed = "[";
+        for (int index = 0; index < 200; ++index) {
+            feed += (index ? "," : "") + std::string(R"({"name": "Stop )") + std::to_string(index) +
+                    R"(", "country": "Minute )" + std::to_string(minute) + R"(", "lat": )" +
+                    std::to_string(index % 160 - 80) + R"(, "lng": )" +
+                    std::to_string(index - 100) + "}";
+        }
+        return feed + "]";
+    };
+    deliverFeed("Places", kPlaces, placesOf(0));
+
+    // The opening, the tap and the flight, each line of which the display logs.
+    const Lines lines = {"This is the Arctic tern.",
+                         "It makes the longest migration of any animal.",
+                         "Each autumn it leaves Greenland,", "follows the winds down the Atlantic,",
+                         "and reaches Antarctica in time for a second summer."};
+    stepUntil("the tap", [&] { return plot().stateName() == "Waiting for a tap"; });
+    plot().setTrigger("Tapped");
+    stepUntil("the last line", [&] { return subtitleAskedFor() == lines.back(); });
+
+    auto& globe = component<EarthMap>("Globe");
+    for (int minute = 1; minute <= 10; ++minute) {
+        for (int toast = 0; toast < 2; ++toast) {
+            notices.SummonToast("Notice " + std::to_string(minute) + "." + std::to_string(toast));
+            step(300, 0.1);
+        }
+        globe.ClearRegularPoints();
+        component<GenericJSONParser>("Places").UpdateData();
+        deliverFeed("Places", kPlaces, placesOf(minute));
+        component<LoadMapPointJSON>("Places").LoadMapPointsJSON();
+        step();
+        ASSERT_EQ(globe.pointList().size(), 200) << minute;
+    }
+    run(10);
+
+    EXPECT_TRUE(narrator().isPlaying() || subtitleAskedFor().empty());
+    EXPECT_TRUE(platform.playback.films.at(0).playing);
+    EXPECT_EQ(component<Text>("Toast").text, "Notice 10.1");
+    const auto& logs = {platform.log.infos, platform.log.warnings, platform.log.errors};
+    for (const Lines& logged : logs) {
+        for (const std::string& line : logged) {
+            EXPECT_THAT(
+                line, Not(AnyOf(HasSubstr("at once, the most that it may"), HasSubstr("more time"),
+                                HasSubstr("[cut:"), HasSubstr("Held back"))));
+        }
+    }
+    for (const std::string& line : lines) {
+        EXPECT_THAT(platform.log.infos, Contains("TextTransitionV2: Transition to: " + line));
+    }
+    for (int minute = 0; minute <= 10; ++minute) {
+        EXPECT_EQ(std::ranges::count_if(platform.log.infos,
+                                        [&](const std::string& line) {
+                                            return line.starts_with("Added Sphere point") &&
+                                                   line.find(", Minute " + std::to_string(minute) +
+                                                             " ") != std::string::npos;
+                                        }),
+                  200)
+            << minute;
+    }
+    EXPECT_EQ(scene.shared<Holdings>().held(Holding::Markers), 200 * globe.pointList()[0].parts);
 }
 
 }  // namespace

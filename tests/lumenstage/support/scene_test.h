@@ -41,6 +41,9 @@ protected:
     void step(int frames = 1, double secondsEach = kFrame);
     /// Steps frames of kFrame until that much real time has passed.
     void run(double seconds);
+    /// Lets a second pass with no frame, as in the background, after which the scene's log says
+    /// again a line that it has just said (it holds one back that comes again within a second).
+    void passQuietTime() { scene.clock().skipRealTime(SceneLog::kQuietSeconds); }
 
     /// Active or not. These throw when there is none.
     SceneObject& object(const std::string& name);

@@ -48,6 +48,7 @@ TEST_F(ActionsTest, APathFindsTheFirstNodeOfTheFirstGroup) {
         scene.sendMessage("Subject", "CallActionByPath", path);
         EXPECT_EQ(takeRecorded(), calls) << path;
         EXPECT_EQ(takeErrors(), errors) << path;
+        passQuietTime();
     }
     EXPECT_THROW(dictionary.CallActionByPath("A"), OutOfRangeError);
 

@@ -63,6 +63,7 @@ TEST_F(NCEventTest, AnEventWiredToItselfEndsInAnErrorAndStillWorks) {
         scene.sendMessage("Subject", "Complete");
         EXPECT_EQ(takeRecorded(), Lines(64, "pass"));
         EXPECT_THAT(takeErrors(), ElementsAre(HasSubstr("nested too deeply")));
+        passQuietTime();
     }
 }
 
@@ -103,8 +104,10 @@ TEST_F(ChannelsTest, AChangeOfSubscribersEndsThePublication) {
 
 TEST_F(ChannelsTest, ASubscriberNeedsAPublisher) {
     loadComponents(R"({"type": "NCSubscriber", "channelNames": ["news"]})").setActive(false);
-    EXPECT_THAT(takeErrors(),
-                ElementsAre(HasSubstr("Missing object"), HasSubstr("Missing object")));
+    // The second is said a second later.
+    EXPECT_THAT(takeErrors(), ElementsAre(HasSubstr("Missing object")));
+    run(1);
+    EXPECT_THAT(takeErrors(), ElementsAre(HasSubstr("Missing object")));
 }
 
 }  // namespace

@@ -1,12 +1,25 @@
 #include "lumenstage/components/maps/load_map_point_json.h"
+#include "lumenstage/scene/bundles/holdings.h"
 #include "tests/lumenstage/components/feeds/feed_test.h"
 
 namespace lumenstage {
 namespace {
 
+using testing::AllOf;
 using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
+
+/// A feed of that many places, all different.
+std::string places(int count) {
+    std::string feed = "[";
+    for (int index = 0; index < count; ++index) {
+        feed += (index ? "," : "") + std::string(R"({"lat": )") + std::to_string(index % 80) +
+                R"(, "lng": )" + std::to_string(index % 360 - 180) + R"(, "name": "Place )" +
+                std::to_string(index) + R"(", "country": "Land"})";
+    }
+    return feed + "]";
+}
 
 class MapsTest : public FeedTest {
 protected:
@@ -58,6 +71,48 @@ TEST_F(MapsTest, MarksTheFeedsPlacesOnBothMapsInTheFeedsOrder) {
     EXPECT_TRUE(markersOn("Flat").empty());
     EXPECT_TRUE(map("Flat").pointList().empty());
     EXPECT_EQ(map("Globe").pointList().size(), 6);
+}
+
+TEST_F(MapsTest, AFeedLoadedEveryFrameMakesNoMoreMarkersThanTheReaderAllowsAndSaysSoOnce) {
+    deliver(places(5000));
+    run(0.1);
+    const std::size_t most = limitOf(Holding::Markers).most;
+    for (int frame = 0; frame < 20; ++frame) {
+        component<LoadMapPointJSON>().LoadMapPointsJSON();
+        step();
+    }
+    // A marker of each map is one object.
+    EXPECT_EQ(markersOn("Flat").size() + markersOn("Globe").size(), most);
+    EXPECT_EQ(scene.shared<Holdings>().held(Holding::Markers), most);
+    EXPECT_THAT(platform.log.warnings,
+                ElementsAre(AllOf(HasSubstr("EarthMap on \""),
+                                  HasSubstr("holds 2000 objects and components of map markers"))));
+    EXPECT_EQ(platform.log.infos.size(), most + 2) << "a line for each marker made, and the sizes";
+
+    // Clearing one map makes room, and a marker that goes another way leaves room too.
+    map("Flat").ClearRegularPoints();
+    object("Globe").child(0).destroy();
+    step();
+    component<LoadMapPointJSON>().LoadMapPointsJSON();
+    step();
+    EXPECT_EQ(markersOn("Flat").size() + markersOn("Globe").size(), most);
+    EXPECT_GT(markersOn("Flat").size(), most / 4);
+    EXPECT_EQ(scene.shared<Holdings>().held(Holding::Markers), most);
+}
+
+TEST_F(MapsTest, AFeedOfTwoHundredPlacesRefreshedEachMinuteIsMarkedInFull) {
+    deliver(places(200));
+    run(0.1);
+    for (int minute = 0; minute < 30; ++minute) {
+        map("Flat").ClearRegularPoints();
+        map("Globe").ClearRegularPoints();
+        component<LoadMapPointJSON>().LoadMapPointsJSON();
+        step(60, 1);
+        ASSERT_EQ(markersOn("Flat").size(), 200) << minute;
+        ASSERT_EQ(markersOn("Globe").size(), 200) << minute;
+    }
+    EXPECT_TRUE(platform.log.warnings.empty());
+    EXPECT_EQ(platform.log.infos.size(), 2 + 31 * 400) << "the sizes, and each marker made";
 }
 
 TEST_F(MapsTest, AFlatMapLeavesOutThePolesWithAWarning) {

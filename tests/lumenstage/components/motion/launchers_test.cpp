@@ -84,6 +84,7 @@ TEST_F(ProjectileLauncherTest, AnImpossibleArcWarnsAndKeepsTheLastOne) {
         EXPECT_THAT(std::exchange(platform.log.warnings, {}), SizeIs(1));
         EXPECT_EQ(line.points(), drawn);
         EXPECT_THAT(launcher.initialVelocity, isNear({0, 4, 4}));
+        passQuietTime();
     }
 }
 

@@ -24,11 +24,15 @@ TEST_F(LinesTest, ALiveLineRedrawsOnlyWhenANodeHasMovedOrItIsAsked) {
     EXPECT_THAT(line.points(), ElementsAre(Vec3(1, 1, 0), Vec3(2, 1, 0)));
 
     step(2);
+    // So that the log has said what it held back, and says the next at once.
+    run(1);
+    passQuietTime();
     platform.log.infos.clear();
     rope.transform().setPosition(Vec3(0));
     rope.get<LiveLineRenderer>().ManualRedraw = true;
     step(10);
     EXPECT_THAT(line.points(), ElementsAre(Vec3(1, 0, 0), Vec3(2, 0, 0)));
+    run(1);
     EXPECT_THAT(platform.log.infos, ElementsAre("redraw", "redraw"));
 }
 

@@ -1,10 +1,12 @@
 #include "lumenstage/components/sound/device_vibrate.h"
 #include "lumenstage/components/sound/sound_bank.h"
+#include "lumenstage/scene/bundles/holdings.h"
 #include "tests/lumenstage/support/scene_test.h"
 
 namespace lumenstage {
 namespace {
 
+using testing::AllOf;
 using testing::ElementsAre;
 using testing::HasSubstr;
 
@@ -68,6 +70,67 @@ TEST_F(SoundBankTest, SoundHoldsInTheBackgroundAndEndsWithItsObject) {
 
     subject.setActive(false);
     EXPECT_FALSE(second.isPlaying());
+}
+
+class VoicesTest : public SceneTest {
+protected:
+    /// That many objects, each with a sound of half a second that plays as it is enabled.
+    std::vector<AudioSource*> loadSources(int count, bool loop) {
+        std::string children;
+        for (int index = 0; index < count; ++index) {
+            children += (index ? "," : "") + std::string(R"({"name": "Chirp )") +
+                        std::to_string(index) + R"(", "components": [{"type": "AudioSource",
+                        "clip": "chirp.wav", "playOnEnable": true, "loop": )" +
+                        (loop ? "true" : "false") + "}]}";
+        }
+        load(R"({"name": "Flock", "children": [)" + children + "]}", {}, {{"chirp.wav", "0.5"}});
+        return scene.findAll<AudioSource>();
+    }
+
+    std::size_t playing() const {
+        return std::ranges::count_if(
+            platform.playback.sounds,
+            [](const FakePlayback::Sound& sound) { return sound.playing; });
+    }
+    std::size_t voicesHeld() { return scene.shared<Holdings>().held(Holding::SoundPlayers); }
+};
+
+TEST_F(VoicesTest, NoMoreSoundsPlayAtOnceThanTheReaderHasVoicesAndTheRestStaySilent) {
+    const std::size_t voices = limitOf(Holding::SoundPlayers).most;
+    const std::vector<AudioSource*> sources = loadSources(4000, true);
+    run(1);
+    // Only those that play have a player.
+    EXPECT_EQ(platform.playback.sounds.size(), voices);
+    EXPECT_EQ(playing(), voices);
+    EXPECT_EQ(voicesHeld(), voices);
+    EXPECT_THAT(platform.log.warnings,
+                ElementsAre(AllOf(HasSubstr("AudioSource on \"Chirp 32\""),
+                                  HasSubstr("holds 32 sounds playing at once"))));
+
+    // Those that stop give their voices back; the silent ones do not start by themselves.
+    for (AudioSource* source : std::span(sources).first(10)) {
+        source->object().setActive(false);
+    }
+    run(1);
+    EXPECT_EQ(voicesHeld(), voices - 10);
+    sources.back()->Play();
+    EXPECT_TRUE(sources.back()->isPlaying());
+    EXPECT_EQ(voicesHeld(), voices - 9);
+}
+
+TEST_F(VoicesTest, ASoundThatEndsGivesItsVoiceBack) {
+    const std::vector<AudioSource*> sources = loadSources(3, false);
+    step();
+    EXPECT_EQ(voicesHeld(), 3);
+    run(0.3);
+    sources[0]->Play();
+    sources[1]->Stop();
+    EXPECT_EQ(voicesHeld(), 2);
+    run(0.3);
+    EXPECT_EQ(voicesHeld(), 1);
+    run(0.3);
+    EXPECT_EQ(voicesHeld(), 0);
+    EXPECT_TRUE(platform.log.warnings.empty());
 }
 
 using DeviceSoundTest = SceneTest;

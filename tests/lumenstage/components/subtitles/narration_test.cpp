@@ -1,11 +1,15 @@
 #include "lumenstage/components/subtitles/enqueuers.h"
+#include "lumenstage/scene/canvas/graphics.h"
 #include "tests/lumenstage/support/scene_test.h"
 
 namespace lumenstage {
 namespace {
 
 using testing::ElementsAre;
+using testing::EndsWith;
 using testing::HasSubstr;
+using testing::SizeIs;
+using testing::StartsWith;
 
 /// "Fade" switches the text in the frame of its trigger. "Panel" records each of its triggers.
 constexpr char kAnimators[] = R"("animators": {
@@ -81,6 +85,18 @@ TEST_F(NarrationTest, ATimedLineLeavesAtItsEndAndTheNextFollowsAFrameLater) {
 
     component<AudioSubtitleEnqueuerV2>().ReplaceClips();
     EXPECT_EQ(watch(8), (Lines{"0: shown", "0: [One]", "7: []"}));
+}
+
+TEST_F(NarrationTest, ALineOfAMebibyteIsShownAndLoggedCut) {
+    auto& enqueuer = loadTimed(R"({"subtitle": "x"})");
+    enqueuer.titles[0]->subtitle = std::string(1 << 20, 'x');
+    enqueuer.EnqueueClips();
+    step(2);
+    EXPECT_EQ(component<Text>().shownText().size(), Text::kLongestText);
+    ASSERT_THAT(platform.log.infos, SizeIs(1));
+    EXPECT_THAT(platform.log.infos[0], StartsWith("TextTransitionV2: Transition to: xxx"));
+    EXPECT_THAT(platform.log.infos[0], EndsWith("x [cut: 1044513 bytes more]"));
+    EXPECT_LT(platform.log.infos[0].size(), SceneLog::kLongestLine + 64);
 }
 
 TEST_F(NarrationTest, LinesWithoutEndsChangeAtTheNextStartAndOutlastANewClip) {

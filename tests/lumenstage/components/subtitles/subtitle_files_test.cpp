@@ -47,6 +47,7 @@ TEST_F(SubtitleFilesTest, WarnsOfEmptyGroupsAndSurvivesBadFiles) {
                                     '"' + std::string(1 << 20, 'x') + '"'}) {
         EXPECT_TRUE(parse(file).empty());
         EXPECT_EQ(takeErrors().size(), 1U);
+        passQuietTime();
     }
 }
 
@@ -78,6 +79,7 @@ TEST_F(SubtitleFilesTest, TheAidsRetimeStraightenAndCollectActiveLinesOnce) {
     EXPECT_EQ(titles[0]->startTimeSeconds, 0);
     EXPECT_FLOAT_EQ(titles[1]->startTimeSeconds, 2.1F);
     EXPECT_EQ(component<ExtractTranscripts>().Output, "\n\n\n# Intro\n#\nIt's\n\nhere\n\n");
+    run(1);
     EXPECT_EQ(platform.log.infos, (Lines{"enqueuer", "clip", "clip"}));
 }
 

@@ -59,8 +59,9 @@ TEST_F(CarouselTest, GoesToADesignatedItemAtItsTopSpeed) {
     carousel.MenuItems.clear();
     carousel.OnEndDrag({});
     step(2);
+    // Once a frame, which the log says once a second.
     EXPECT_EQ(platform.log.warnings,
-              Lines(2, "No menu item chosen as closest in carousel! Check inputs!"));
+              Lines{"No menu item chosen as closest in carousel! Check inputs!"});
 }
 
 TEST_F(CarouselTest, CarouLinesUpItsSlidesAndPullsOnlyOnceTheyAreSlow) {

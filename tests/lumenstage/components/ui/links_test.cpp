@@ -18,6 +18,7 @@ TEST_F(LinksTest, APictureStaysInvisibleThroughFailuresAndTheLastToArriveCounts)
     platform.http.fail("https://a/gone", "404");
     platform.http.answer("https://a/gone", "broken");
     step();
+    run(1);
     EXPECT_EQ(
         platform.log.infos,
         (Lines{"Error with URLSpriteLoader on Subject: 404", "URL: https://a/gone",

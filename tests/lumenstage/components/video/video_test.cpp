@@ -1,5 +1,6 @@
 #include "lumenstage/components/video/hologram_adapter.h"
 #include "lumenstage/components/video/start_video.h"
+#include "lumenstage/scene/bundles/holdings.h"
 #include "lumenstage/scene/canvas/graphics.h"
 #include "lumenstage/scene/drawing/renderers.h"
 #include "tests/lumenstage/support/scene_test.h"
@@ -7,6 +8,7 @@
 namespace lumenstage {
 namespace {
 
+using testing::AllOf;
 using testing::ElementsAre;
 using testing::HasSubstr;
 
@@ -57,6 +59,34 @@ TEST_F(StartVideoTest, RefusesAFileOutsideThePackagedFolder) {
         EXPECT_THAT(takeErrors(), ElementsAre(HasSubstr(file)));
     }
     EXPECT_TRUE(platform.playback.films.empty());
+}
+
+TEST_F(StartVideoTest, NoMoreVideosPlayAtOnceThanTheReaderAllowsAndTheRestShowNothing) {
+    std::string screens;
+    for (int index = 0; index < 100; ++index) {
+        screens += (index ? "," : "") + std::string(R"({"name": "Screen )") +
+                   std::to_string(index) + R"(", "components": [{"type": "Image"},
+                   {"type": "VideoPlayer", "loop": true},
+                   {"type": "StartVideo", "playOnEnable": true, "filenameInShipAssets": "a.webm"}]})";
+    }
+    load(R"({"name": "Wall", "children": [)" + screens + "]}");
+    step();
+    const std::size_t most = limitOf(Holding::VideoPlayers).most;
+    EXPECT_EQ(platform.playback.films.size(), most);
+    EXPECT_EQ(scene.shared<Holdings>().held(Holding::VideoPlayers), most);
+    EXPECT_THAT(platform.log.warnings,
+                ElementsAre(AllOf(HasSubstr("VideoPlayer on \"Screen 2\""),
+                                  HasSubstr("holds 2 videos playing at once"))));
+
+    // One that ends or is switched off lets another play.
+    platform.playback.films[0].playing = false;
+    object("Screen 1").setActive(false);
+    step();
+    EXPECT_EQ(scene.shared<Holdings>().held(Holding::VideoPlayers), most - 2);
+    object("Screen 50").get<VideoPlayer>().Play();
+    object("Screen 1").setActive(true);
+    EXPECT_EQ(platform.playback.films.size(), most + 1);
+    EXPECT_TRUE(platform.playback.films[1].playing);
 }
 
 class HologramTest : public SceneTest {

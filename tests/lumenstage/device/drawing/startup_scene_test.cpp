@@ -170,7 +170,8 @@ TEST_F(StartupSceneTest, ShowsProgressThenOnlyToastsAndTheWayOut) {
     deliver("moon");
     EXPECT_TRUE(canvasObjectsAt(scene, {160, 300}).empty());
 
-    ScenicToast::DisplayToast(scene, "We couldn't retrieve realtime data. Try again later.", 4);
+    ScenicToast::DisplayToast(*scene.find<ScenicToast>(),
+                              "We couldn't retrieve realtime data. Try again later.", 4);
     runAWhile();
     EXPECT_EQ(scene.find<ScenicToast>()->object().get<CanvasGroup>().alpha, 1);
     tap("Back");

@@ -105,6 +105,7 @@ TEST_F(LayoutTest, ATextTooLongToLayOutInAFrameIsMeasuredCutAndSaidOnce) {
             << letter;
         canvas.destroy();
         step();
+        passQuietTime();
     }
 }
 
