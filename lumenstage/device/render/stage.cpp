@@ -5,6 +5,7 @@
 #include <stdexcept>
 #include <utility>
 
+#include <QColor>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQmlExtensionPlugin>
@@ -42,6 +43,21 @@ std::shared_ptr<Copy> copyOf(const std::shared_ptr<Source>& asset,
 }
 
 }  // namespace
+
+class Stage::Remains final : public QObject {
+public:
+    Remains(std::unique_ptr<QQmlEngine> engine,
+            std::map<QString, std::unique_ptr<QQmlComponent>> components,
+            std::unique_ptr<QQuickItem> view)
+        : engine_(std::move(engine)), components_(std::move(components)), view_(std::move(view)) {}
+    ~Remains() override;
+
+private:
+    // The view goes first, and what made it after it.
+    std::unique_ptr<QQmlEngine> engine_;
+    std::map<QString, std::unique_ptr<QQmlComponent>> components_;
+    std::unique_ptr<QQuickItem> view_;
+};
 
 class Stage::TexturePixels final : public QQuick3DTextureData {
 public:
@@ -84,8 +100,30 @@ Stage::Stage(QQuickItem& host)
 
 Stage::~Stage() {
     setCameraImage(nullptr);
+    QQuickWindow* window = view_->window();
+    if (!window) {
+        return;
+    }
+    // Qt Quick 3D gives the graphics device's copies of textures and meshes back only as it draws
+    // the view that showed them, with them gone. What the view takes with it as it goes stays with
+    // the window for as long as that lives, if the window has other 3D views. So the emptied view
+    // stays, see-through and out of the host's item, which the host may destroy, until the window
+    // has drawn it once more. A synchronisation holds this thread, so the next one is the first to
+    // see the view emptied, and the frame that it begins is over before the view goes.
+    view_->setProperty("color", QColor(Qt::transparent));
+    view_->setProperty("showsCameraImage", false);
+    view_->setProperty("showsWorld", true);
+    view_->setEnabled(false);
+    view_->setParentItem(window->contentItem());
+    auto* remains = new Remains(std::move(engine_), std::move(components_), std::move(view_));
+    remains->setParent(window);
+    QObject::connect(window, &QQuickWindow::afterSynchronizing, remains, &QObject::deleteLater);
+    window->update();
+}
+
+Stage::Remains::~Remains() {
     // A View3D frees its nodes as it is destroyed, even if the render thread is drawing them. This
-    // call returns only once that thread has finished its frame.
+    // call returns only once that thread has finished its frame. Without a window, there is none.
     if (QQuickWindow* window = view_->window()) {
         window->releaseResources();
     }

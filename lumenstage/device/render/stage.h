@@ -70,6 +70,8 @@ public:
 
 private:
     class TexturePixels;
+    /// The emptied view, and what made it, until the window has drawn it once more.
+    class Remains;
     class SharedGeometry;
 
     void fitCameraImage();

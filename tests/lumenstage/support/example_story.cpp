@@ -10,17 +10,23 @@
 namespace lumenstage {
 
 std::string packExampleStory(const std::map<std::string, std::string>& soundSeconds) {
+    return packExampleExperience("terns", 8, soundSeconds);
+}
+
+std::string packExampleExperience(const std::string& name, std::uint16_t pictureSide,
+                                  const std::map<std::string, std::string>& soundSeconds) {
     std::map<std::string, std::string> files;
-    for (const auto& file : std::filesystem::directory_iterator(EXPERIENCES_FOLDER "/terns")) {
-        const std::string name = file.path().filename();
+    for (const auto& file :
+         std::filesystem::directory_iterator(std::filesystem::path(EXPERIENCES_FOLDER) / name)) {
+        const std::string fileName = file.path().filename();
         const auto kind = file.path().extension();
-        if (kind == ".json") {
-            files[name] = (std::ostringstream() << std::ifstream(file.path()).rdbuf()).str();
-        } else if (kind == ".ogg") {
-            const auto seconds = soundSeconds.find(name);
-            files[name] = seconds != soundSeconds.end() ? seconds->second : "2";
+        if (kind == ".ogg") {
+            const auto seconds = soundSeconds.find(fileName);
+            files[fileName] = seconds != soundSeconds.end() ? seconds->second : "2";
+        } else if (kind == ".png" || kind == ".jpg") {
+            files[fileName] = FakePictureDecoder::file(pictureSide, pictureSide);
         } else {
-            files[name] = FakePictureDecoder::file(8, 8);
+            files[fileName] = (std::ostringstream() << std::ifstream(file.path()).rdbuf()).str();
         }
     }
     return zipOf({files.begin(), files.end()});

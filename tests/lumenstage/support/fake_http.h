@@ -76,8 +76,13 @@ private:
 /// Reads what `file` makes as a white picture, and refuses everything else.
 class FakePictureDecoder final : public PictureDecoder {
 public:
-    static std::string file(std::uint8_t width, std::uint8_t height) {
-        return std::string(kMark) + static_cast<char>(width) + static_cast<char>(height);
+    static std::string file(std::uint16_t width, std::uint16_t height) {
+        std::string file(kMark);
+        for (const std::uint16_t side : {width, height}) {
+            file += static_cast<char>(side >> 8);
+            file += static_cast<char>(side & 0xff);
+        }
+        return file;
     }
 
     Bitmap decode(std::string_view file) const override {
@@ -94,11 +99,14 @@ private:
     static constexpr std::string_view kMark = "picture";
 
     static std::pair<int, int> sizeOf(std::string_view file) {
-        if (!file.starts_with(kMark) || file.size() != kMark.size() + 2) {
+        if (!file.starts_with(kMark) || file.size() != kMark.size() + 4) {
             throw std::runtime_error("Not a picture");
         }
-        return {static_cast<std::uint8_t>(file[kMark.size()]),
-                static_cast<std::uint8_t>(file.back())};
+        const auto side = [&](std::size_t at) {
+            return static_cast<std::uint8_t>(file[at]) << 8 |
+                   static_cast<std::uint8_t>(file[at + 1]);
+        };
+        return {side(kMark.size()), side(kMark.size() + 2)};
     }
 };
 
