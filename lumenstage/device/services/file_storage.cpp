@@ -51,14 +51,20 @@ void FileStorage::exportFile(const std::string& name, std::string_view contents)
     if (!staysInsideFolder(name)) {
         throw std::runtime_error("The name leaves the export folder: " + name);
     }
-    if (exports_ == kMostExports || contents.size() > kMostExportedBytes - exportedBytes_) {
+    // Saving a file again, by whichever spelling of its name, replaces what it held.
+    const QString path =
+        QDir::cleanPath(folder_.filePath("exports/" + QString::fromStdString(name)));
+    const auto known = exported_.find(path);
+    const std::size_t replaced = known == exported_.end() ? 0 : known->second;
+    if ((known == exported_.end() && exported_.size() == kMostExports) ||
+        contents.size() > kMostExportedBytes - (exportedBytes_ - replaced)) {
         throw std::runtime_error("Cannot export " + name + ": an experience exports at most " +
                                  std::to_string(kMostExports) + " files or " +
                                  std::to_string(kMostExportedBytes >> 20) + " MiB");
     }
-    ++exports_;
-    exportedBytes_ += contents.size();
-    replaceFile(folder_.filePath("exports/" + QString::fromStdString(name)), contents);
+    replaceFile(path, contents);
+    exportedBytes_ = exportedBytes_ - replaced + contents.size();
+    exported_[path] = contents.size();
 }
 
 }  // namespace lumenstage

@@ -1,8 +1,11 @@
 #include "lumenstage/device/services/file_storage.h"
 
+#include <functional>
+
 #include <gmock/gmock.h>
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFileInfo>
 #include <QTemporaryDir>
 
@@ -44,41 +47,65 @@ TEST_F(FileStorageTest, ExportsOnlyIntoTheExportFolder) {
 TEST_F(FileStorageTest, AnExperienceExportsNoMoreThanItsShareAndTheRestFailsWithALine) {
     const auto exportsFolderBytes = [&] {
         qint64 bytes = 0;
-        for (const QFileInfo& file :
-             QDir(root.filePath("data/exports")).entryInfoList(QDir::Files)) {
-            bytes += file.size();
+        QDirIterator files(root.filePath("data/exports"), QDir::Files,
+                           QDirIterator::Subdirectories);
+        while (files.hasNext()) {
+            bytes += files.nextFileInfo().size();
         }
         return bytes;
     };
+    // A story that saves its progress writes one file again and again, by whichever name.
+    const auto progress = [](int count) {
+        const char* names[] = {"story/progress.json", "story//progress.json",
+                               "./story/progress.json"};
+        return std::string(names[count % 3]);
+    };
+    const auto numbered = [](int count) { return "titles-" + std::to_string(count) + ".json"; };
     struct Case {
+        const char* what;
+        std::function<std::string(int)> name;
         std::size_t size;
         int attempts;
+        int refused;
         std::string line;
     };
     const Case cases[] = {
-        {8 << 20, 12, "32 MiB"},
-        {10, 150, "100 files"},
+        {"files of 8 MiB", numbered, 8 << 20, 12, 8, "32 MiB"},
+        {"small files", numbered, 10, 150, 50, "100 files"},
+        {"one small file saved again and again", progress, 10, 150, 0, ""},
+        {"one file of 8 MiB saved again and again", progress, 8 << 20, 12, 0, ""},
     };
-    for (const auto& [size, attempts, line] : cases) {
+    for (const auto& [what, name, size, attempts, refused, line] : cases) {
         FileStorage storage = open();
         const std::string contents(size, 'x');
-        int refused = 0;
+        int failures = 0;
         std::string why;
         for (int count = 0; count < attempts; ++count) {
             try {
-                storage.exportFile("titles-" + std::to_string(count) + ".json", contents);
+                storage.exportFile(name(count), contents);
             } catch (const std::runtime_error& failure) {
-                ++refused;
+                ++failures;
                 why = failure.what();
             }
         }
-        EXPECT_LE(exportsFolderBytes(), 32 << 20) << size;
-        EXPECT_EQ(refused, size > 100 ? attempts - 4 : attempts - 100) << size;
-        EXPECT_THAT(why, testing::HasSubstr(line));
+        EXPECT_LE(exportsFolderBytes(), 32 << 20) << what;
+        EXPECT_EQ(failures, refused) << what;
+        EXPECT_THAT(why, testing::HasSubstr(line)) << what;
         storage.setText("key", "still kept");
         EXPECT_EQ(open().text("key"), "still kept");
         ASSERT_TRUE(QDir(root.filePath("data/exports")).removeRecursively());
     }
+}
+
+TEST_F(FileStorageTest, AFileSavedAgainTakesItsNewSizeInTheShare) {
+    FileStorage storage = open();
+    storage.exportFile("progress.json", std::string(30 << 20, 'x'));
+    storage.exportFile("progress.json", std::string(1 << 20, 'x'));
+    storage.exportFile("titles.json", std::string(31 << 20, 'x'));
+    EXPECT_THROW(storage.exportFile("progress.json", std::string(2 << 20, 'x')),
+                 std::runtime_error);
+    QFile kept(root.filePath("data/exports/progress.json"));
+    EXPECT_EQ(kept.size(), 1 << 20);
 }
 
 TEST_F(FileStorageTest, SaysSoWhenItCannotWrite) {
