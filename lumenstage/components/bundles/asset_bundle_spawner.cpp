@@ -63,6 +63,7 @@ void AssetBundleSpawner::ClearDownload() {
     shouldSpawnImmediate_ = false;
     failed_ = false;
     downloadedStagepiece_ = nullptr;
+    downloadedBundle_ = nullptr;
 }
 
 Task AssetBundleSpawner::download() {
@@ -110,8 +111,11 @@ void AssetBundleSpawner::keep(std::shared_ptr<Bundle> bundle) {
         fail("AssetBundle Structure");
         return;
     }
-    downloadedStagepiece_ = bundle->templateCount() == 0 ? nullptr : bundle->loadTemplate(0);
-    scene().shared<LoadedBundles>().add(std::move(bundle), object());
+    std::shared_ptr<ObjectTemplate> stagepiece =
+        bundle->templateCount() == 0 ? nullptr : bundle->loadTemplate(0);
+    scene().shared<LoadedBundles>().add(bundle, object());
+    downloadedBundle_ = std::move(bundle);
+    downloadedStagepiece_ = std::move(stagepiece);
     if (shouldSpawnImmediate_) {
         spawn();
     }

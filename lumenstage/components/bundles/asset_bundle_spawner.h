@@ -27,7 +27,8 @@ public:
     /// Spawns now, or else once the download, which is started if need be, has completed.
     void SpawnBundle();
     void SpawnBundle(const std::string& url);
-    /// Stops the download and forgets the template. The bundle itself stays loaded.
+    /// Stops the download and forgets the template. The bundle itself stays loaded for as long as
+    /// a copy of it lives.
     void ClearDownload();
 
     NCDownloadStatus downloadStatus() const { return downloadStatus_; }
@@ -58,6 +59,8 @@ private:
     bool shouldSpawnImmediate_ = false;
     bool failed_ = false;
     TaskHandle downloadCotask_;
+    /// Keeps the bundle loaded (LoadedBundles).
+    std::shared_ptr<Bundle> downloadedBundle_;
     std::shared_ptr<ObjectTemplate> downloadedStagepiece_;
 };
 

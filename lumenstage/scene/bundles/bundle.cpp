@@ -148,7 +148,14 @@ bool Bundle::made(const SceneObject& object) const {
         instances_, [&](const Handle<SceneObject>& instance) { return instance.get() == &object; });
 }
 
-void Bundle::destroyInstances() {
+bool Bundle::hasInstances() const {
+    return std::ranges::any_of(instances_, [](const Handle<SceneObject>& instance) {
+        return static_cast<bool>(instance);
+    });
+}
+
+void Bundle::unload() {
+    unloaded_ = true;
     for (const Handle<SceneObject>& instance : std::exchange(instances_, {})) {
         if (instance) {
             instance->destroy();
@@ -167,16 +174,27 @@ void LoadedBundles::add(std::shared_ptr<Bundle> bundle, int nesting) {
     bundles_.push_back({std::move(bundle), nesting});
 }
 
-std::string LoadedBundles::refusalFor(const SceneObject& requester) const {
+std::string LoadedBundles::refusalFor(const SceneObject& requester) {
     if (nestingFor(requester) > kDeepestNesting) {
         return "bundles are nested more than " + std::to_string(kDeepestNesting) +
                " deep, and this one is not loaded";
     }
-    if (bundles_.size() >= kMostBundles) {
-        return "more than " + std::to_string(kMostBundles) +
-               " bundles are loaded, and this one is not";
+    if (size() >= kMostBundles) {
+        return std::to_string(bundles_.size()) +
+               " bundles are loaded already, the most that may be at once, and this one is not";
     }
     return {};
+}
+
+std::size_t LoadedBundles::size() {
+    letGoOfUnused();
+    return bundles_.size();
+}
+
+void LoadedBundles::letGoOfUnused() {
+    std::erase_if(bundles_, [](const Loaded& loaded) {
+        return loaded.bundle.use_count() == 1 && !loaded.bundle->hasInstances();
+    });
 }
 
 int LoadedBundles::nestingFor(const SceneObject& requester) const {
@@ -192,7 +210,7 @@ int LoadedBundles::nestingFor(const SceneObject& requester) const {
 
 void LoadedBundles::unloadAll() {
     for (const Loaded& loaded : std::exchange(bundles_, {})) {
-        loaded.bundle->destroyInstances();
+        loaded.bundle->unload();
     }
 }
 

@@ -53,7 +53,11 @@ public:
     void rememberInstance(SceneObject& object);
     /// Whether the object is a copy of one of its templates, or of a part of one.
     bool made(const SceneObject& object) const;
-    void destroyInstances();
+    /// Whether a copy of one of its templates lives.
+    bool hasInstances() const;
+    /// Destroys every copy of its templates, which make no more from then on.
+    void unload();
+    bool isUnloaded() const { return unloaded_; }
 
 private:
     Scene& scene_;
@@ -66,15 +70,18 @@ private:
     int loadingDepth_ = 0;
     std::size_t decodedBytes_ = 0;
     std::vector<Handle<SceneObject>> instances_;
+    bool unloaded_ = false;
 };
 
-/// Keeps a scene's bundles loaded: `scene.shared<LoadedBundles>()`. A bundle that a component of
-/// another bundle's copy asks for is nested one deeper than that.
+/// Keeps a scene's bundles loaded while they are in use: while something besides holds the bundle
+/// itself, as a spawner does until it is cleared, or a copy of one of its templates lives. The
+/// others are let go, with all that they hold, as soon as one is asked about. A bundle that a
+/// component of another bundle's copy asks for is nested one deeper than that.
 class LoadedBundles {
 public:
     /// Bundles that spawn bundles can go only this deep.
     static constexpr int kDeepestNesting = 4;
-    /// For the whole reader.
+    /// For the whole reader, at once.
     static constexpr std::size_t kMostBundles = 16;
 
     void add(std::shared_ptr<Bundle> bundle) { add(std::move(bundle), 0); }
@@ -82,11 +89,12 @@ public:
     /// refusalFor() finds a reason.
     void add(std::shared_ptr<Bundle> bundle, const SceneObject& requester);
     /// Why a bundle that a component of `requester` asks for may not be loaded; empty if it may.
-    std::string refusalFor(const SceneObject& requester) const;
+    std::string refusalFor(const SceneObject& requester);
 
     /// Destroys every object made from them. Their templates can make no more.
     void unloadAll();
-    std::size_t size() const { return bundles_.size(); }
+    /// Of those in use.
+    std::size_t size();
 
 private:
     struct Loaded {
@@ -97,6 +105,7 @@ private:
     void add(std::shared_ptr<Bundle> bundle, int nesting);
     /// Of a bundle that a component of the object would load.
     int nestingFor(const SceneObject& requester) const;
+    void letGoOfUnused();
 
     std::vector<Loaded> bundles_;
 };

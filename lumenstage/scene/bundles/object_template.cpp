@@ -22,7 +22,7 @@ ObjectTemplate::ObjectTemplate(const Reader& definition)
 
 std::unique_ptr<SceneObject> ObjectTemplate::build() const {
     const std::shared_ptr<Bundle> bundle = bundle_.lock();
-    if (!bundle) {
+    if (!bundle || bundle->isUnloaded()) {
         throw MissingObjectError("the bundle of \"" + name + "\" has been unloaded");
     }
     std::unique_ptr<SceneObject> copy = buildObject(definition_);

@@ -47,7 +47,7 @@ TEST_F(SelfSpawningTest, ABundleThatSpawnsItselfStopsGrowingWithALine) {
     };
     const Case cases[] = {
         {1, "bundles are nested more than 4 deep"},
-        {3, "more than 16 bundles are loaded"},
+        {3, "16 bundles are loaded already"},
     };
     for (const auto& [spawnersEach, line] : cases) {
         const std::string bundle =
@@ -69,6 +69,29 @@ TEST_F(SelfSpawningTest, ABundleThatSpawnsItselfStopsGrowingWithALine) {
         step();
         platform.http.exchanges.clear();
     }
+}
+
+TEST_F(SelfSpawningTest, AGalleryShownOnePieceAtATimeHoldsOnePieceAtATime) {
+    constexpr int kPieces = 40;
+    constexpr std::ptrdiff_t kPieceBytes = 1 << 20;
+    auto& spawner = loadComponents(R"({"type": "AssetBundleSpawner"})").get<AssetBundleSpawner>();
+    std::ptrdiff_t atFirst = 0;
+    for (int piece = 0; piece < kPieces; ++piece) {
+        const std::string url = std::string(kEcho) + std::to_string(piece);
+        spawner.SpawnBundle(url);
+        platform.http.answer(
+            url, bundleOf(R"({"name": "Piece"})", {{"filler", std::string(kPieceBytes, 'x')}}));
+        step(10, 0.05);
+        ASSERT_TRUE(spawner.instantiatedObject()) << "piece " << piece;
+        spawner.instantiatedObject()->destroy();
+        spawner.ClearDownload();
+        platform.http.exchanges.clear();
+        step();
+        if (piece == 0) {
+            atFirst = bytesInUse();
+        }
+    }
+    EXPECT_LT(bytesInUse() - atFirst, kPieceBytes);
 }
 
 }  // namespace

@@ -105,5 +105,77 @@ TEST_F(SpawnerTest, FailuresAreLoggedAndNotRetried) {
     EXPECT_EQ(takeRecorded(), Lines{});
 }
 
+/// Spawners enough to fill the reader with bundles, each at an address of its own.
+class HeldBundlesTest : public SceneTest {
+protected:
+    static std::string urlOf(int index) { return kUrl + std::to_string(index); }
+
+    AssetBundleSpawner& spawner(int index) {
+        return *spawners.findAll<AssetBundleSpawner>().at(index);
+    }
+
+    /// Whether the reader let the bundle in. A refused spawner tries again only once cleared.
+    bool spawn(int index) {
+        AssetBundleSpawner& spawning = spawner(index);
+        spawning.ClearDownload();
+        spawning.SpawnBundle(urlOf(index));
+        if (spawning.hasFailed()) {
+            return false;
+        }
+        platform.http.answer(urlOf(index), bundleOf(kPiece));
+        run(1);
+        return static_cast<bool>(spawning.instantiatedObject());
+    }
+
+    static constexpr char kPiece[] = R"({"name": "Piece"})";
+
+    SceneObject& spawners = loadComponents([] {
+        std::string list = R"({"type": "AssetBundleSpawner"})";
+        for (std::size_t index = 1; index < LoadedBundles::kMostBundles; ++index) {
+            list += R"(, {"type": "AssetBundleSpawner"})";
+        }
+        return list;
+    }());
+    LoadedBundles& loaded = scene.shared<LoadedBundles>();
+};
+
+TEST_F(HeldBundlesTest, AGalleryThatLetsGoOfEachPieceBeforeTheNextShowsThemAll) {
+    AssetBundleSpawner& gallery = spawner(0);
+    const std::size_t atFirst = loaded.size();
+    for (int piece = 0; piece < 20; ++piece) {
+        gallery.SpawnBundle(urlOf(piece));
+        platform.http.answer(urlOf(piece), bundleOf(kPiece));
+        run(1);
+        ASSERT_TRUE(gallery.instantiatedObject()) << "piece " << piece;
+        gallery.instantiatedObject()->destroy();
+        gallery.ClearDownload();
+        step();
+    }
+    EXPECT_EQ(loaded.size(), atFirst);
+}
+
+TEST_F(HeldBundlesTest, ABundleStaysLoadedWhileItsSpawnerOrACopyOfItHoldsIt) {
+    // The test's own bundle is loaded too.
+    const int room = static_cast<int>(LoadedBundles::kMostBundles - loaded.size());
+    for (int index = 0; index < room; ++index) {
+        ASSERT_TRUE(spawn(index)) << index;
+    }
+    EXPECT_FALSE(spawn(room));
+    EXPECT_EQ(takeErrors(), Lines{urlOf(room) + ": 16 bundles are loaded already, the most that "
+                                                "may be at once, and this one is not"});
+
+    // Cleared, the first bundle stays for its copy, and goes with it. The line said again waits
+    // for a second.
+    AssetBundleSpawner& first = spawner(0);
+    first.ClearDownload();
+    EXPECT_FALSE(spawn(room));
+    run(2);
+    EXPECT_THAT(takeErrors(), ElementsAre(HasSubstr("16 bundles are loaded already")));
+    first.instantiatedObject()->destroy();
+    step();
+    EXPECT_TRUE(spawn(room));
+    EXPECT_EQ(loaded.size(), LoadedBundles::kMostBundles);
+}
+
 }  // namespace
 }  // namespace lumenstage
