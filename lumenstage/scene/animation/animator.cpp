@@ -50,7 +50,7 @@ void Animator::readController(const Reader& reader) {
         reader.fail("there is no animator \"" + controller.asText() + "\"");
     }
     // Each animator has its own copy, so a small bundle could name a large controller without end.
-    reader.bundle().chargeMemory(controller.footprint());
+    reader.bundle().chargeMemory(controller.footprint(), Charge::Animators);
     controller.allowOnly({"parameters", "states", "transitions", "layers"});
     if (const std::optional<Reader> parameters = controller.find("parameters")) {
         for (const auto& [name, parameter] : parameters->members()) {

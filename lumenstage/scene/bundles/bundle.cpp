@@ -1,6 +1,7 @@
 #include "lumenstage/scene/bundles/bundle.h"
 
 #include <algorithm>
+#include <limits>
 
 #include <nlohmann/json.hpp>
 
@@ -21,6 +22,28 @@ constexpr int kLongestChainOfAssets = 16;
 /// device may read it after the texture has gone), and what the graphics device makes of that,
 /// which is as much again with its smaller sizes and a copy on the way.
 constexpr std::size_t kCopiesOfAPicture = 4;
+
+/// Rounded to whole KiB below a MiB, and to whole MiB above.
+std::string sizeText(std::size_t bytes) {
+    constexpr std::size_t kKiB = 1 << 10;
+    constexpr std::size_t kMiB = 1 << 20;
+    return bytes < kMiB ? std::to_string((bytes + kKiB - 1) / kKiB) + " KiB"
+                        : std::to_string(bytes / kMiB + (bytes % kMiB >= kMiB / 2)) + " MiB";
+}
+
+/// Such as "pictures take 512 MiB, models 3 KiB", of the kinds that have been charged.
+std::string chargesText(const std::array<std::size_t, 4>& charged) {
+    constexpr std::array<const char*, 4> kNames{"pictures", "models", "glTF documents",
+                                                "animators"};
+    std::string text;
+    for (std::size_t kind = 0; kind < charged.size(); ++kind) {
+        if (charged[kind] != 0) {
+            text += (text.empty() ? "" : ", ") + std::string(kNames[kind]) +
+                    (text.empty() ? " take " : " ") + sizeText(charged[kind]);
+        }
+    }
+    return text;
+}
 
 nlohmann::json parseDescription(const BundleFiles& files) {
     const std::string place = std::string(Bundle::kDescription) + ": ";
@@ -114,21 +137,30 @@ std::shared_ptr<Asset> Bundle::asset(const AssetKey& key, const Reader& referenc
     return asset;
 }
 
-void Bundle::chargeMemory(std::size_t bytes) {
+void Bundle::chargeMemory(std::size_t bytes, Charge charge) {
     // A template has paid through its trial copy; the copies that are spawned later come and go.
     if (loadingDepth_ == 0) {
         return;
     }
+    const auto kind = static_cast<std::size_t>(charge);
     if (bytes > kMostDecodedBytes - decodedBytes_) {
-        throw SceneError("the bundle's pictures, models and animators are too large together");
+        // With what this asks for, however much that is.
+        std::array<std::size_t, 4> wanted = chargedFor_;
+        wanted.at(kind) +=
+            std::min(bytes, std::numeric_limits<std::size_t>::max() - wanted.at(kind));
+        throw SceneError(
+            "the bundle's pictures, models and animators are too large together, "
+            "past the " +
+            sizeText(kMostDecodedBytes) + " that a bundle may take: " + chargesText(wanted));
     }
     decodedBytes_ += bytes;
+    chargedFor_.at(kind) += bytes;
 }
 
 std::shared_ptr<Texture> Bundle::decodePicture(std::string_view file) {
     const PictureDecoder& decoder = scene_.platform().pictures;
     const std::size_t size = decoder.decodedSize(file);
-    chargeMemory(kCopiesOfAPicture * size);
+    chargeMemory(kCopiesOfAPicture * size, Charge::Pictures);
     auto texture = std::make_shared<Texture>(decoder.decode(file));
     if (texture->bitmap.pixels.size() != size) {
         throw SceneError("the picture's pixels are not of the size that its header gives");

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <functional>
 #include <map>
 #include <memory>
@@ -13,6 +14,9 @@
 namespace lumenstage {
 
 struct Texture;
+
+/// What decoding a bundle takes memory for, as the refusal of one that takes too much names it.
+enum class Charge { Pictures, Models, Documents, Animators };
 
 /// File contents by path.
 using BundleFiles = std::map<std::string, std::shared_ptr<const std::string>, std::less<>>;
@@ -44,8 +48,9 @@ public:
     /// The asset of that key, loaded if need be. Failures are reported at `reference`.
     std::shared_ptr<Asset> asset(const AssetKey& key, const Reader& reference,
                                  const std::function<std::shared_ptr<Asset>()>& load);
-    /// Counts memory that decoding takes, and throws once a small file has asked for too much.
-    void chargeMemory(std::size_t bytes);
+    /// Counts memory that decoding takes, and throws once a small file has asked for too much,
+    /// saying what the bundle's memory has gone on.
+    void chargeMemory(std::size_t bytes, Charge charge);
     /// What has been counted so far.
     std::size_t chargedMemory() const { return decodedBytes_; }
     std::shared_ptr<Texture> decodePicture(std::string_view file);
@@ -69,6 +74,8 @@ private:
     std::map<AssetKey, std::shared_ptr<Asset>> assets_;
     int loadingDepth_ = 0;
     std::size_t decodedBytes_ = 0;
+    /// Of decodedBytes_, by what it went on.
+    std::array<std::size_t, 4> chargedFor_{};
     std::vector<Handle<SceneObject>> instances_;
     bool unloaded_ = false;
 };

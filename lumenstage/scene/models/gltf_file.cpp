@@ -54,7 +54,7 @@ struct LinkedFiles {
         if (found == bundle.files().end()) {
             throw SceneError("the bundle holds nothing named \"" + path + "\"");
         }
-        bundle.chargeMemory(found->second->size());
+        bundle.chargeMemory(found->second->size(), Charge::Models);
         content->assign(found->second->begin(), found->second->end());
         return true;
     }
@@ -68,7 +68,7 @@ bool keepEncoded(tinygltf::Image* image, int /*index*/, std::string* /*error*/,
         // A picture from a file is copied here; the copy of a data address was paid for as the
         // document was read.
         if (!image->uri.empty()) {
-            static_cast<Bundle*>(bundle)->chargeMemory(size);
+            static_cast<Bundle*>(bundle)->chargeMemory(size, Charge::Pictures);
         }
         image->image.assign(bytes, bytes + size);
     }
@@ -95,7 +95,7 @@ public:
     nlohmann::json parse(std::string_view json) {
         // Its texts, and the buffer that reads them and grows to twice the longest, cannot take
         // more than three times the document.
-        bundle_.chargeMemory(3 * json.size());
+        bundle_.chargeMemory(3 * json.size(), Charge::Documents);
         // A document that cannot be read stops the count; the parser then says why.
         nlohmann::json::sax_parse(json, this);
         return nlohmann::json::parse(json);
@@ -168,7 +168,7 @@ private:
     }
 
     bool value(std::size_t more = 0) {
-        bundle_.chargeMemory(kValue + more);
+        bundle_.chargeMemory(kValue + more, Charge::Documents);
         return true;
     }
 
@@ -278,7 +278,7 @@ tinygltf::Model parseGltf(Bundle& bundle, const std::string& path, std::string_v
             if (!length.is_number_unsigned()) {
                 throw SceneError("a buffer's length is not a whole number");
             }
-            bundle.chargeMemory(length.get<std::size_t>());
+            bundle.chargeMemory(length.get<std::size_t>(), Charge::Models);
         }
     }
 
@@ -337,8 +337,9 @@ std::vector<double> gltfNumbers(Bundle& bundle, const tinygltf::Model& gltf, int
     // Charged before it is allocated: without a view, nothing else bounds the count.
     constexpr std::size_t kLargest = std::numeric_limits<std::size_t>::max();
     const std::size_t elementBytes = width * sizeof(double);
-    bundle.chargeMemory(layout.count > kLargest / elementBytes ? kLargest
-                                                               : layout.count * elementBytes);
+    bundle.chargeMemory(
+        layout.count > kLargest / elementBytes ? kLargest : layout.count * elementBytes,
+        Charge::Models);
 
     std::vector<double> numbers(layout.count * width, 0.0);
     for (std::size_t element = 0; hasView && element < layout.count; ++element) {

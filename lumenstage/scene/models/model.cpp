@@ -102,7 +102,7 @@ private:
         readPose(source, converted);
         if (source.mesh >= 0) {
             converted.parts = parts(source.mesh);
-            bundle_.chargeMemory(converted.parts.size() * sizeof(Model::Part));
+            bundle_.chargeMemory(converted.parts.size() * sizeof(Model::Part), Charge::Models);
         }
         for (const int child : source.children) {
             converted.children.push_back(node(child, depth + 1));
@@ -133,20 +133,20 @@ private:
                       .uvs = attribute(primitive, "TEXCOORD_0", Vec2(1))};
         std::vector<int> corners;
         if (primitive.indices < 0) {
-            bundle_.chargeMemory(data.vertices.size() * sizeof(int));
+            bundle_.chargeMemory(data.vertices.size() * sizeof(int), Charge::Models);
             corners.resize(data.vertices.size());
             std::iota(corners.begin(), corners.end(), 0);
         } else {
             constexpr double kLargest = std::numeric_limits<int>::max();
             const std::vector<double> indices = numbers(primitive.indices, 1);
-            bundle_.chargeMemory(indices.size() * sizeof(int));
+            bundle_.chargeMemory(indices.size() * sizeof(int), Charge::Models);
             corners.reserve(indices.size());
             for (const double index : indices) {
                 corners.push_back(index >= 0 ? static_cast<int>(std::min(index, kLargest)) : -1);
             }
         }
         data.triangles = triangles(primitive.mode, std::move(corners));
-        bundle_.chargeMemory(costToFinish(data));
+        bundle_.chargeMemory(costToFinish(data), Charge::Models);
         auto converted = std::make_shared<Mesh>(std::move(data));
         if (!model_->firstMesh) {
             model_->firstMesh = converted;
@@ -163,7 +163,7 @@ private:
         }
         constexpr int kWidth = Vector::length();
         const std::vector<double> flat = numbers(found->second, kWidth);
-        bundle_.chargeMemory(flat.size() / kWidth * sizeof(Vector));
+        bundle_.chargeMemory(flat.size() / kWidth * sizeof(Vector), Charge::Models);
         std::vector<Vector> vectors(flat.size() / kWidth, factor);
         for (std::size_t index = 0; index < flat.size(); ++index) {
             vectors[index / kWidth][static_cast<int>(index % kWidth)] *=
@@ -183,7 +183,7 @@ private:
             return corners;
         }
         const std::size_t count = corners.size() < 3 ? 0 : corners.size() - 2;
-        bundle_.chargeMemory(count * 3 * sizeof(int));
+        bundle_.chargeMemory(count * 3 * sizeof(int), Charge::Models);
         std::vector<int> result;
         result.reserve(count * 3);
         for (std::size_t first = 0; first < count; ++first) {

@@ -14,13 +14,33 @@ constexpr std::ptrdiff_t kOverhead = 1 << 20;
 
 /// A model of one mesh whose positions are `count` zeros, for they have no buffer view, and with
 /// further members of the file.
-std::string zeros(long count, const std::string& members = "") {
-    return bundleOf(R"({"name": "Shape", "model": "models/shape.gltf"})",
-                    {{"models/shape.gltf",
-                      R"({"asset": {"version": "2.0"}, "scenes": [{"nodes": [0]}],
+std::string zerosModel(long count, const std::string& members = "") {
+    return R"({"asset": {"version": "2.0"}, "scenes": [{"nodes": [0]}],
         "nodes": [{"mesh": 0}], "meshes": [{"primitives": [{"attributes": {"POSITION": 0}}]}],
         "accessors": [{"componentType": 5126, "count": )" +
-                          std::to_string(count) + R"(, "type": "VEC3"}])" + members + "}"}});
+           std::to_string(count) + R"(, "type": "VEC3"}])" + members + "}";
+}
+
+/// A bundle of that model alone.
+std::string zeros(long count, const std::string& members = "") {
+    return bundleOf(R"({"name": "Shape", "model": "models/shape.gltf"})",
+                    {{"models/shape.gltf", zerosModel(count, members)}});
+}
+
+/// Pictures that take all that a bundle may, and after them a model of 400 positions.
+std::string picturesThenModel() {
+    std::map<std::string, std::string> files{{"models/shape.gltf", zerosModel(400)}};
+    std::string children;
+    for (int index = 0; index < 8; ++index) {
+        const std::string path = "p" + std::to_string(index) + ".png";
+        files[path] = FakePictureDecoder::file(2048, 2048);
+        const std::string renderer =
+            R"({"type": "MeshRenderer", "mesh": "quad", "material": {"texture": ")" + path + "\"}}";
+        children += R"({"components": [)" + renderer + "]},";
+    }
+    return bundleOf(R"({"name": "Gallery", "children": [)" + children +
+                        R"({"name": "Shape", "model": "models/shape.gltf"}]})",
+                    files);
 }
 
 std::string repeated(const std::string& text, int times) {
@@ -49,6 +69,10 @@ TEST_F(BundleBudgetTest, LoadingAddsNoMoreThanTheBundleIsChargedAndPastTheBudget
         {"forty million positions without a view", zeros(39'999'999),
          "templates/0(Shape)/model: models/shape.gltf: the bundle's pictures, models and "
          "animators are too large together"},
+        {"a small model after pictures that take all there is", picturesThenModel(),
+         "models/shape.gltf: the bundle's pictures, models and animators are too large "
+         "together, past the 512 MiB that a bundle may take: pictures take 512 MiB, glTF "
+         "documents 1 KiB"},
     };
     for (const auto& [what, zip, outcome] : cases) {
         forgetPeak();
