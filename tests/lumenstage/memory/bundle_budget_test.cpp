@@ -64,6 +64,8 @@ TEST_F(BundleBudgetTest, LoadingAddsNoMoreThanTheBundleIsChargedAndPastTheBudget
          zeros(3, R"(, "images": [{"uri": "data:image/png;base64,)" + std::string(1 << 20, 'A') +
                       R"("}])"),
          "accepted"},
+        {"a text of 16 MiB in extras",
+         zeros(3, R"(, "extras": {"note": ")" + std::string(16 << 20, 'a') + R"("})"), "accepted"},
         {"five thousand empty materials",
          zeros(3, R"(, "materials": [)" + repeated("{}", 5'000) + "]"), "accepted"},
         {"forty million positions without a view", zeros(39'999'999),
