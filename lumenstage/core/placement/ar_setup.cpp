@@ -88,6 +88,7 @@ void ARSetup::BeginScanning() {
     stopTasks(kPlacing);
     updateBottomPane(scanstart);
     tappedToPlace_ = false;
+    explainsLostTracking_ = false;
     arp_->setEnabled(true);
     camera_ = object().findInChildren<Camera>();
     if (const Handle<SceneObject>& placeholder = placeholderSpawner->instantiatedObject()) {
@@ -121,12 +122,17 @@ void ARSetup::explainLostTracking() {
     const NotTrackingReason reason = session->notTrackingReason();
     if (reason > NotTrackingReason::Initializing && reason != NotTrackingReason::Unsupported) {
         updateBottomPane(at(errorMessages, static_cast<int>(reason)));
+        explainsLostTracking_ = true;
+    } else if (reason <= NotTrackingReason::Initializing &&
+               std::exchange(explainsLostTracking_, false)) {
+        updateBottomPane(scanstart);
     }
 }
 
 void ARSetup::aimAt(const PlaneRaycaster::Hit& hit, SceneObject& placeholder) {
     if (!std::exchange(currentlyOverSurface_, true)) {
         updateBottomPane(tapToPlace);
+        explainsLostTracking_ = false;
     }
     SceneObject* plane = arp_->objectOf(hit.planeId);
     if (!plane) {

@@ -43,6 +43,7 @@ private:
     void start() override;
     Task initialize(std::function<void()> callback);
     Task searchForSurface();
+    /// Shows why tracking is lost, or the search's own instruction again once the reason has gone.
     void explainLostTracking();
     void aimAt(const PlaneRaycaster::Hit& hit, SceneObject& placeholder);
     void select(SceneObject& plane);
@@ -59,6 +60,8 @@ private:
     bool foundSurface_ = false;
     bool tappedToPlace_ = false;
     bool currentlyOverSurface_ = false;
+    /// The search shows why tracking is lost.
+    bool explainsLostTracking_ = false;
 };
 
 }  // namespace lumenstage

@@ -56,15 +56,19 @@ TEST_F(PlacementTest, PlaneObjectsFollowWhatTheSessionReports) {
     EXPECT_THAT(wound.data().normals.at(0), isNear(kUp));
 }
 
-TEST_F(PlacementTest, OnlySomeReasonsForLostTrackingAreExplained) {
+TEST_F(PlacementTest, OnlySomeReasonsForLostTrackingAreExplainedAndOnlyWhileTheyHold) {
     deliverPlaceholder();
     Lines headers;
-    for (int reason = 0; reason < 8; ++reason) {
+    // Tracking that comes back with no surface under the aim takes the explanation away.
+    for (const int reason : {0, 1, 2, 3, 4, 5, 6, 7, 0, 3, 6, 1}) {
         platform.ar.reported.reason = static_cast<NotTrackingReason>(reason);
         step();
         headers.push_back(header());
     }
-    EXPECT_EQ(headers, (Lines{"scanstart", "scanstart", "2", "3", "4", "5", "5", "7"}));
+    EXPECT_EQ(headers, (Lines{"scanstart", "scanstart", "2", "3", "4", "5", "5", "7", "scanstart",
+                              "3", "3", "scanstart"}));
+    platform.ar.reported.reason = NotTrackingReason::CameraUnavailable;
+    step();
     arSetup().Placed();
     EXPECT_EQ(header(), "7") << "nothing can be placed before a plane is hit";
     aimAt(kFloor);
