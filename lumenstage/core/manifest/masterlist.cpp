@@ -1,5 +1,8 @@
 #include "lumenstage/core/manifest/masterlist.h"
 
+#include <algorithm>
+#include <string_view>
+
 #include <nlohmann/json.hpp>
 
 #include "lumenstage/core/host/native_os_bridge.h"
@@ -14,6 +17,31 @@ namespace {
 
 constexpr char kRepositoryPath[] = "/virtual-reality/native_ar/asset_bundles/2020/";
 constexpr float kDesignationSeconds = 2;
+/// Of the experiences that a warning lists.
+constexpr std::size_t kMostNamesSaid = 10;
+
+/// Such as "a", "b" and "c", each name once, in the order of the manifest.
+std::string namesOf(const std::vector<Experience>& experiences) {
+    std::vector<std::string_view> names;
+    for (const Experience& experience : experiences) {
+        if (std::ranges::find(names, experience.ExperienceName) == names.end()) {
+            names.push_back(experience.ExperienceName);
+        }
+    }
+    const std::size_t said = std::min(names.size(), kMostNamesSaid);
+    std::string text;
+    for (std::size_t index = 0; index < said; ++index) {
+        const bool last = index + 1 == said && said == names.size();
+        text += (index == 0 ? ""
+                 : last     ? " and "
+                            : ", ") +
+                ("\"" + std::string(names[index]) + "\"");
+    }
+    if (said < names.size()) {
+        text += " and " + std::to_string(names.size() - said) + " more";
+    }
+    return text;
+}
 
 }  // namespace
 
@@ -41,10 +69,12 @@ void Masterlist::start() {
 
 Task Masterlist::downloadManifest() {
     downloadStatus_ = NCDownloadStatus::InProgress;
-    const auto request = platform().http.get(REPO_URL() + "masterlist.json", kTextDownloadLimit);
+    const std::string url = REPO_URL() + "masterlist.json";
+    const auto request = platform().http.get(url, kTextDownloadLimit);
     co_await waitUntil([&] { return request->isDone(); });
     if (request->hasFailed()) {
         scene().log().info("Couldn't download masterlist!");
+        scene().log().warning("Cannot download the manifest at " + url + ": " + request->error());
         co_return;
     }
     if (!readManifest(request->body())) {
@@ -96,7 +126,8 @@ void Masterlist::selectExperience() {
         if (currentExperience_) {
             return;
         }
-        scene().log().warning("No experience matches designation");
+        scene().log().warning("No experience matches designation \"" + designation_ +
+                              "\"; the manifest names " + namesOf(experiences_));
     }
     currentExperience_ = &experiences_.front();
 }

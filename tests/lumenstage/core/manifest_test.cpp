@@ -74,12 +74,25 @@ TEST_F(ManifestTest, AnEarlyDesignationPicksTheLastMatchAtOnceAndForGood) {
     EXPECT_EQ(platform.log.warnings, Lines{});
 }
 
-TEST_F(ManifestTest, AnUnknownDesignationPicksTheFirst) {
+TEST_F(ManifestTest, AnUnknownDesignationPicksTheFirstAndSaysWhatThereIs) {
     serveEntries(kThree);
     designate("B");
     step();
     EXPECT_EQ(masterlist.CurrentExperience(), &masterlist.experiences().at(0));
-    EXPECT_EQ(platform.log.warnings, Lines{"No experience matches designation"});
+    EXPECT_EQ(platform.log.warnings,
+              Lines{R"(No experience matches designation "B"; the manifest names "a" and "b")"});
+}
+
+TEST_F(ManifestTest, AnUnknownDesignationAmongManyNamesTheFirstTen) {
+    std::string entries = R"({"name": "0"})";
+    for (int index = 1; index < 30; ++index) {
+        entries += R"(, {"name": ")" + std::to_string(index) + R"("})";
+    }
+    designate("moon");
+    serveEntries(entries);
+    EXPECT_EQ(platform.log.warnings,
+              Lines{R"(No experience matches designation "moon"; the manifest names "0", "1", )"
+                    R"("2", "3", "4", "5", "6", "7", "8", "9" and 20 more)"});
 }
 
 TEST_F(ManifestTest, WithoutAHostTheFirstIsPickedAfterTwoSeconds) {
@@ -101,11 +114,13 @@ TEST_F(ManifestTest, AnEmptyListTimesOutAndSelectsNothing) {
     EXPECT_EQ(takeErrors(), Lines{"No experiences found in experience list."});
 }
 
-TEST_F(ManifestTest, AFailedDownloadIsNotRetried) {
+TEST_F(ManifestTest, AFailedDownloadIsNotRetriedAndSaysWhy) {
     step();
-    platform.http.fail(kManifestUrl);
+    platform.http.fail(kManifestUrl, "Connection refused");
     expectNothingSelected(NCDownloadStatus::InProgress);
     EXPECT_EQ(platform.log.infos.back(), "Couldn't download masterlist!");
+    EXPECT_EQ(platform.log.warnings,
+              Lines{"Cannot download the manifest at " + kManifestUrl + ": Connection refused"});
 }
 
 TEST_F(ManifestTest, ABodyThatIsNoJsonEndsStartUp) {
