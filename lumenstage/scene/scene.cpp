@@ -7,6 +7,15 @@
 #include "lumenstage/scene/types/registry.h"
 
 namespace lumenstage {
+namespace {
+
+/// Names the component and its object.
+std::string about(const Component& component, std::string_view problem) {
+    return classNameOf(typeid(component)) + " on \"" + component.object().name() +
+           "\": " + std::string(problem);
+}
+
+}  // namespace
 
 Scene::Scene(Platform& platform, const Registry& registry)
     : platform_(platform),
@@ -119,8 +128,11 @@ void Scene::addStep(FramePhase phase, std::function<void()> step) {
 }
 
 void Scene::report(const Component& component, std::string_view problem) const {
-    log().error(classNameOf(typeid(component)) + " on \"" + component.object().name() +
-                "\": " + std::string(problem));
+    log().error(about(component, problem));
+}
+
+void Scene::warn(const Component& component, std::string_view problem) const {
+    log().warning(about(component, problem));
 }
 
 void* Scene::findShared(std::type_index type) const {

@@ -118,6 +118,8 @@ public:
 
     /// Logs an error with the names of the component and its object.
     void report(const Component& component, std::string_view problem) const;
+    /// The same as a warning.
+    void warn(const Component& component, std::string_view problem) const;
 
     // For objects and components themselves.
     Lifecycle& lifecycle() { return lifecycle_; }

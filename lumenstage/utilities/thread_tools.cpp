@@ -12,6 +12,8 @@ struct WaitForThreadedTask::Work {
     /// Clearing it hands the failure, and all else that the worker wrote, to the main thread.
     std::atomic<bool> isRunning = true;
     std::optional<std::string> failure;
+    /// Of the main thread: the failure has been logged.
+    bool logged = false;
 };
 
 /// Owned by the scene, so that no worker outlives the runtime and no frame waits for one.
@@ -41,10 +43,14 @@ bool WaitForThreadedTask::keepWaiting() const {
     if (work_->isRunning) {
         return true;
     }
-    if (const auto failure = std::exchange(work_->failure, std::nullopt)) {
-        log_.error("A threaded task failed: " + *failure);
+    if (work_->failure && !std::exchange(work_->logged, true)) {
+        log_.error("A threaded task failed: " + *work_->failure);
     }
     return false;
+}
+
+std::string WaitForThreadedTask::failure() const {
+    return work_->isRunning ? std::string() : work_->failure.value_or("");
 }
 
 }  // namespace lumenstage::ThreadTools

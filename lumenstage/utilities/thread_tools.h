@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 
 #include "lumenstage/scene/scene.h"
 
@@ -21,6 +22,8 @@ public:
                         ThreadPriority priority = ThreadPriority::Normal);
 
     bool keepWaiting() const;
+    /// Why the work failed, once the wait is over; empty if it did not.
+    std::string failure() const;
 
 private:
     struct Work;

@@ -41,15 +41,18 @@ void GenericJSONParser::GetFormattedData(DocumentCallback callback) {
 
 Task GenericJSONParser::downloadAndParse() {
     const std::string& contentHost = platform().application.facts().contentHost;
-    auto request = platform().http.get(fileURL.starts_with('/') ? contentHost + fileURL : fileURL,
-                                       kTextDownloadLimit);
+    const std::string address = fileURL.starts_with('/') ? contentHost + fileURL : fileURL;
+    auto request = platform().http.get(address, kTextDownloadLimit);
     co_await waitUntil([&] { return request->isDone(); });
 
     if (!request->hasFailed()) {
         failedOnce_ = false;
         std::string json = std::exchange(request, nullptr)->body();
-        co_await parse(std::move(json));
-    } else if (!failedOnce_) {
+        co_await parse(address, std::move(json));
+        co_return;
+    }
+    scene().warn(*this, "cannot download the feed at " + address + ": " + request->error());
+    if (!failedOnce_) {
         failedOnce_ = true;
         ScenicToast::DisplayToast(*this, kTryingAgain, kToastSeconds);
         co_await waitSeconds(kSecondsBeforeRetry);
@@ -62,12 +65,15 @@ Task GenericJSONParser::downloadAndParse() {
 }
 
 // The worker fills a node of its own, which becomes the document only here on the main thread.
-Task GenericJSONParser::parse(std::string json) {
+Task GenericJSONParser::parse(std::string address, std::string json) {
     const auto parsed = std::make_shared<std::optional<FeedNode>>();
     const ThreadTools::WaitForThreadedTask work(
         scene(), [parsed, json = std::move(json)] { *parsed = FeedNode::parse(json); });
     co_await waitFor(work);
 
+    if (const std::string failure = work.failure(); !failure.empty()) {
+        scene().warn(*this, "cannot read the feed at " + address + ": " + failure);
+    }
     if (*parsed || !document_) {
         document_ = std::make_shared<FeedNode>(std::move(*parsed).value_or(FeedNode()));
     }

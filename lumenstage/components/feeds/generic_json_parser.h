@@ -38,7 +38,7 @@ public:
 private:
     void onEnable() override { UpdateData(); }
     Task downloadAndParse();
-    Task parse(std::string json);
+    Task parse(std::string address, std::string json);
     Task answerWithText(std::string path, TextCallback callback);
     Task answerWithDocument(DocumentCallback callback);
 

@@ -65,6 +65,9 @@ TEST_F(BindingsTest, AFailedDownloadIsTriedOnceMoreAfterTenSeconds) {
     platform.http.fail(kFeed);
     run(10);
     EXPECT_EQ(shown("Toast"), "There was an issue retrieving realtime data. Trying again...");
+    EXPECT_EQ(platform.log.warnings,
+              Lines{"GenericJSONParser on \"Subject\": cannot download the feed at " +
+                    std::string(kFeed) + ": HTTP 404 Not Found"});
     EXPECT_EQ(platform.http.exchanges.size(), 1);
     step();
     deliver(R"({"count": 12})");
@@ -79,13 +82,31 @@ TEST_F(BindingsTest, AFailedDownloadIsTriedOnceMoreAfterTenSeconds) {
     EXPECT_EQ(shown("Toast"),
               "We couldn't retrieve realtime data. Check your connection or try again later.");
     EXPECT_EQ(platform.http.exchanges.size(), 4);
+    EXPECT_EQ(platform.log.warnings.size(), 3) << "one for each failed download";
     parser().GetJSONString("count", [](const std::string& text) { ADD_FAILURE() << text; });
+}
+
+TEST_F(BindingsTest, AFeedThatIsNoWebAddressIsNamedWithItsToast) {
+    loadFiller();
+    for (const std::string url : {"file:///etc/passwd", "qrc:/feed.json", "data:,{}"}) {
+        parser().ChangeURL(url);
+        parser().UpdateData();
+        platform.http.fail(url, "Not an http or https address");
+        run(1);
+        EXPECT_EQ(shown("Toast"), "There was an issue retrieving realtime data. Trying again...");
+        EXPECT_EQ(platform.log.warnings.back(),
+                  "GenericJSONParser on \"Subject\": cannot download the feed at " + url +
+                      ": Not an http or https address");
+    }
 }
 
 TEST_F(BindingsTest, AFeedThatDoesNotParseKeepsThePreviousDocumentOrGivesTheEmptyOne) {
     loadFiller();
     deliver("<html>");
     EXPECT_THAT(takeErrors(), ElementsAre(HasSubstr("not JSON")));
+    EXPECT_EQ(platform.log.warnings,
+              Lines{"GenericJSONParser on \"Subject\": cannot read the feed at " +
+                    std::string(kFeed) + ": The feed is not JSON, at byte 1"});
     EXPECT_EQ(required(parser().FormattedData(), "document").textAt("count"), std::nullopt);
 
     parser().UpdateData();
