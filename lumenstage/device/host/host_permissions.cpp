@@ -1,5 +1,6 @@
 #include "lumenstage/device/host/host_permissions.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "lumenstage/device/java/java_app.h"
@@ -29,6 +30,14 @@ void HostPermissions::openSettingsPage() {
 }
 
 void HostPermissions::answer(const std::string& permission, PermissionAnswer answer) {
+    if (!requests_.contains(permission)) {
+        host_.warning(std::ranges::find(kPermissionsAskedFor, permission) ==
+                              kPermissionsAskedFor.end()
+                          ? "The app answered for \"" + permission +
+                                "\", which is no permission that the runtime asks for"
+                          : "The app answered for " + permission + ", which no request awaits");
+        return;
+    }
     while (auto request = requests_.extract(permission)) {
         answers_.emplace_back(std::bind_front(std::move(request.mapped()), answer));
     }

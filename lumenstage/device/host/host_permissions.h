@@ -19,7 +19,7 @@ public:
     std::vector<std::string> cameraNames() const override { return cameraNames_; }
     void openSettingsPage() override;
 
-    /// Notes the host's answer. One that nobody has asked for is ignored.
+    /// Notes the host's answer. One that nobody has asked for is ignored, with a warning.
     void answer(const std::string& permission, PermissionAnswer answer);
     /// Hands the noted answers to those who asked.
     void deliverAnswers();

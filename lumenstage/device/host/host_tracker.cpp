@@ -1,9 +1,13 @@
 #include "lumenstage/device/host/host_tracker.h"
 
 #include <algorithm>
+#include <array>
+#include <charconv>
 #include <cmath>
+#include <numbers>
 #include <span>
 #include <stdexcept>
+#include <string>
 #include <utility>
 
 #include <glm/gtc/quaternion.hpp>
@@ -15,6 +19,13 @@ void require(bool condition, const char* what) {
     if (!condition) {
         throw std::invalid_argument(std::string("The AR frame has a bad ") + what);
     }
+}
+
+/// The shortest text that reads back as the number.
+std::string numberText(float number) {
+    std::array<char, 32> text{};
+    const auto end = std::to_chars(text.begin(), text.end(), number).ptr;
+    return {text.begin(), end};
 }
 
 bool allFinite(std::span<const float> numbers) {
@@ -56,6 +67,14 @@ void HostTracker::submit(const lumenstage_ar_frame& frame) {
                  .fieldOfView = frame.field_of_view};
     for (const lumenstage_plane& plane : std::span(frame.planes, frame.plane_count)) {
         read.planes.push_back(readPlane(plane));
+    }
+    // A field of view in radians, which is below pi, makes a view of a few degrees: the world
+    // looks many times too near. It is taken as it is, but said once.
+    if (frame.field_of_view <= std::numbers::pi_v<float> &&
+        !std::exchange(saidFieldOfView_, true)) {
+        host_.warning("The AR frame's field of view is " + numberText(frame.field_of_view) +
+                      " degree" + (frame.field_of_view == 1 ? "" : "s") +
+                      ", which no camera has: give it in degrees, not radians");
     }
     submitted_ = std::move(read);
 }

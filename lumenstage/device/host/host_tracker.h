@@ -25,6 +25,7 @@ private:
     HostLink& host_;
     bool enabled_ = false;
     bool detectsPlanes_ = false;
+    bool saidFieldOfView_ = false;
     ArFrame submitted_;
     ArFrame current_;
 };

@@ -1,12 +1,19 @@
 #pragma once
 
+#include <array>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace lumenstage {
 
 enum class PermissionAnswer { Granted, Denied, DeniedForGood };
+
+/// Every permission that the runtime may ask for, by the names of both platforms.
+inline constexpr std::array<std::string_view, 5> kPermissionsAskedFor{
+    "android.permission.CAMERA", "android.permission.ACCESS_FINE_LOCATION",
+    "android.permission.RECORD_AUDIO", "Camera", "Microphone"};
 
 /// The device's permissions, by the platform's own names: "android.permission.CAMERA" and the like
 /// on Android, "Camera" and "Microphone" on iOS.

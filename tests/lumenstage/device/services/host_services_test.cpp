@@ -21,6 +21,12 @@ protected:
     std::vector<std::string> heard;
     HostLink host{{
         .context = this,
+        .log =
+            [](void* self, int level, const char* text) {
+                if (level == LUMENSTAGE_LOG_WARNING) {
+                    note(self, std::string("warning: ") + text);
+                }
+            },
         .analytics_event = [](void* self, const char*, const char* json) { note(self, json); },
         .configure_ar_session =
             [](void* self, bool on, bool planes) {
@@ -74,6 +80,39 @@ TEST_F(HostServicesTest, TrackerShowsWholeFramesAndKeepsPlanesAfterDetection) {
     EXPECT_EQ(tracker.frame().planes.size(), 1);
     EXPECT_EQ(tracker.frame().camera, Pose());
     EXPECT_THAT(heard, ElementsAre("planes", "on"));
+}
+
+TEST_F(HostServicesTest, AFieldOfViewThatLooksLikeRadiansIsSaidOnce) {
+    HostTracker tracker(host);
+    lumenstage_ar_frame frame{.tracking = LUMENSTAGE_TRACKING, .field_of_view = 1};
+    tracker.submit(frame);
+    tracker.submit(frame);
+    frame.field_of_view = 60;
+    tracker.submit(frame);
+    EXPECT_THAT(heard, ElementsAre("warning: The AR frame's field of view is 1 degree, which no "
+                                   "camera has: give it in degrees, not radians"));
+}
+
+TEST_F(HostServicesTest, AnAnswerThatNoRequestAwaitsIsSaidAndChangesNothing) {
+    HostLink asking({.context = this,
+                     .log = host.get(&lumenstage_host::log),
+                     .request_permission = [](void*, const char*) {}});
+    HostPermissions permissions(asking, {});
+    std::vector<PermissionAnswer> answers;
+    permissions.request("android.permission.CAMERA",
+                        [&](PermissionAnswer answer) { answers.push_back(answer); });
+    permissions.answer("android.permission.RECORD_AUDIO", PermissionAnswer::Granted);
+    permissions.answer("camera", PermissionAnswer::Granted);
+    permissions.answer("android.permission.CAMERA", PermissionAnswer::DeniedForGood);
+    permissions.answer("android.permission.CAMERA", PermissionAnswer::Granted);
+    permissions.deliverAnswers();
+    EXPECT_THAT(answers, ElementsAre(PermissionAnswer::DeniedForGood));
+    EXPECT_THAT(heard, ElementsAre("warning: The app answered for android.permission.RECORD_AUDIO, "
+                                   "which no request awaits",
+                                   "warning: The app answered for \"camera\", which is no "
+                                   "permission that the runtime asks for",
+                                   "warning: The app answered for android.permission.CAMERA, "
+                                   "which no request awaits"));
 }
 
 TEST_F(HostServicesTest, StreamsHearOnlyTheirOwnNotices) {
