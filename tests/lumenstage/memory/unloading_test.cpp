@@ -104,5 +104,36 @@ TEST_F(UnloadingTest, TwoHundredVisitsToTheStoryLeaveNothingBehind) {
     EXPECT_LT(bytesInUse() - settled, kToleratedBytes);
 }
 
+TEST_F(UnloadingTest, VisitsToEachExampleInTurnLeaveNothingBehind) {
+    constexpr int kCycles = 40;
+    constexpr int kSettledAfter = 4;
+    constexpr std::ptrdiff_t kToleratedBytes = 1024;
+    std::vector<std::string> examples;
+    for (const char* name :
+         {"lighthouse_placeholder", "lighthouse", "saturn", "terns_placeholder", "terns"}) {
+        examples.push_back(packExampleExperience(name, 8));
+    }
+
+    std::ptrdiff_t settled = 0;
+    for (int cycle = 1; cycle <= kCycles; ++cycle) {
+        for (const std::string& example : examples) {
+            spawner.SpawnBundle(kStoryUrl);
+            platform.http.answer(kStoryUrl, example);
+            stepUntil([&] { return spawner.downloadStatus() == NCDownloadStatus::Complete; });
+            run(1);
+            spawner.ClearDownload();
+            scene.shared<LoadedBundles>().unloadAll();
+            step(2);
+            ASSERT_EQ(scene.root().descendants(Search::IncludingInactive), objectsAtFirst);
+            expectAnIdlePlatformAndForgetItsRecords();
+            ASSERT_FALSE(HasFailure()) << "in cycle " << cycle;
+        }
+        if (cycle == kSettledAfter) {
+            settled = bytesInUse();
+        }
+    }
+    EXPECT_LT(bytesInUse() - settled, kToleratedBytes);
+}
+
 }  // namespace
 }  // namespace lumenstage
