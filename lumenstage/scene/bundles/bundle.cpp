@@ -188,6 +188,10 @@ bool Bundle::hasInstances() const {
 
 void Bundle::unload() {
     unloaded_ = true;
+    destroyInstances();
+}
+
+void Bundle::destroyInstances() {
     for (const Handle<SceneObject>& instance : std::exchange(instances_, {})) {
         if (instance) {
             instance->destroy();

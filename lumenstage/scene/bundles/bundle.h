@@ -60,6 +60,7 @@ public:
     bool made(const SceneObject& object) const;
     /// Whether a copy of one of its templates lives.
     bool hasInstances() const;
+    void destroyInstances();
     /// Destroys every copy of its templates, which make no more from then on.
     void unload();
     bool isUnloaded() const { return unloaded_; }
