@@ -46,11 +46,15 @@ std::shared_ptr<Copy> copyOf(const std::shared_ptr<Source>& asset,
 
 class Stage::Remains final : public QObject {
 public:
-    Remains(std::unique_ptr<QQmlEngine> engine,
-            std::map<QString, std::unique_ptr<QQmlComponent>> components,
-            std::unique_ptr<QQuickItem> view)
-        : engine_(std::move(engine)), components_(std::move(components)), view_(std::move(view)) {}
     ~Remains() override;
+
+    void keep(std::unique_ptr<QQmlEngine> engine,
+              std::map<QString, std::unique_ptr<QQmlComponent>> components,
+              std::unique_ptr<QQuickItem> view) {
+        engine_ = std::move(engine);
+        components_ = std::move(components);
+        view_ = std::move(view);
+    }
 
 private:
     // The view goes first, and what made it after it.
@@ -89,7 +93,9 @@ private:
 };
 
 Stage::Stage(QQuickItem& host)
-    : engine_(std::make_unique<QQmlEngine>()), renderQueues_{Material().renderQueue} {
+    : remains_(std::make_unique<Remains>()),
+      engine_(std::make_unique<QQmlEngine>()),
+      renderQueues_{Material().renderQueue} {
     engine_->addImportPath(":/qt/qml");
     view_.reset(qobject_cast<QQuickItem*>(create("StageView", host).release()));
     for (const auto resized : {&QQuickItem::widthChanged, &QQuickItem::heightChanged}) {
@@ -115,7 +121,9 @@ Stage::~Stage() {
     view_->setProperty("showsWorld", true);
     view_->setEnabled(false);
     view_->setParentItem(window->contentItem());
-    auto* remains = new Remains(std::move(engine_), std::move(components_), std::move(view_));
+    // The window owns it from here on.
+    Remains* const remains = remains_.release();
+    remains->keep(std::move(engine_), std::move(components_), std::move(view_));
     remains->setParent(window);
     QObject::connect(window, &QQuickWindow::afterSynchronizing, remains, &QObject::deleteLater);
     window->update();
@@ -124,7 +132,7 @@ Stage::~Stage() {
 Stage::Remains::~Remains() {
     // A View3D frees its nodes as it is destroyed, even if the render thread is drawing them. This
     // call returns only once that thread has finished its frame. Without a window, there is none.
-    if (QQuickWindow* window = view_->window()) {
+    if (QQuickWindow* window = view_ ? view_->window() : nullptr) {
         window->releaseResources();
     }
 }

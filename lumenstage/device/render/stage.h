@@ -76,6 +76,8 @@ private:
 
     void fitCameraImage();
 
+    /// Made with the stage, so that its end allocates nothing.
+    std::unique_ptr<Remains> remains_;
     std::unique_ptr<QQmlEngine> engine_;
     std::map<QString, std::unique_ptr<QQmlComponent>> components_;
     std::unique_ptr<QQuickItem> view_;
