@@ -25,15 +25,28 @@ std::size_t lumenstage::allocationsMade() {
 }
 
 #if __has_feature(address_sanitizer)
-// The sanitizer has an allocator of its own, and calls the hook for each block.
-extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
-extern "C" void __sanitizer_malloc_hook(const volatile void* /*block*/, std::size_t /*size*/) {
+// The sanitizer has an allocator of its own, and calls the hooks for each block. Its own figure
+// for the bytes in use was seen to drift by megabytes after some earlier tests in the process, so
+// the hooks keep the count: the size asked for, given back as the block is freed.
+extern "C" std::size_t __sanitizer_get_allocated_size(const volatile void* block);
+
+namespace {
+
+std::atomic<std::ptrdiff_t> bytes = 0;
+
+}  // namespace
+
+extern "C" void __sanitizer_malloc_hook(const volatile void* /*block*/, std::size_t size) {
     ++allocations;
-    raisePeak(static_cast<std::ptrdiff_t>(__sanitizer_get_current_allocated_bytes()));
+    raisePeak(bytes += static_cast<std::ptrdiff_t>(size));
+}
+
+extern "C" void __sanitizer_free_hook(const volatile void* block) {
+    bytes -= static_cast<std::ptrdiff_t>(__sanitizer_get_allocated_size(block));
 }
 
 std::ptrdiff_t lumenstage::bytesInUse() {
-    return static_cast<std::ptrdiff_t>(__sanitizer_get_current_allocated_bytes());
+    return bytes.load();
 }
 #else
 namespace {
