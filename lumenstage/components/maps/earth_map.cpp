@@ -27,9 +27,7 @@ bool EarthMap::AddRegularPointToMap(const LLAPoint& position, const std::string&
     if (!place) {
         return false;
     }
-    if (!share_.taken()) {
-        share_ = scene().shared<Holdings>().share(Holding::Markers, *this);
-    }
+    share_.takeFor(Holding::Markers, *this);
     forgetGoneMarkers();
     if (!share_.grow(marker.partCount())) {
         return false;

@@ -63,6 +63,12 @@ std::size_t Share::resize(std::size_t wanted) {
     return count_;
 }
 
+void Share::takeFor(Holding holding, const Component& owner) {
+    if (!counter_) {
+        *this = owner.scene().shared<Holdings>().share(holding, owner);
+    }
+}
+
 bool Share::grow(std::size_t more) {
     const std::size_t before = count_;
     if (resize(before + more) == before + more) {

@@ -75,8 +75,9 @@ public:
     Share& operator=(const Share&) = delete;
     ~Share() { resize(0); }
 
-    /// Whether it has been taken from the scene's Holdings.
-    bool taken() const { return counter_ != nullptr; }
+    /// Makes this `owner`'s share of the kind, taken from the scene's Holdings, unless it is one
+    /// already. An owner that makes things now and then calls it before it first grows.
+    void takeFor(Holding holding, const Component& owner);
     std::size_t count() const { return count_; }
     /// Grows or shrinks towards `wanted` as far as the reader's limit lets it, and gives the count
     /// now held. The first time that a kind cannot grow as asked, the log says so once.

@@ -42,9 +42,7 @@ void LineRenderer::setPoints(std::vector<Vec3> points) {
     if (!std::ranges::all_of(points, isFinite)) {
         throw SceneError("A point of the line is not finite");
     }
-    if (!share_.taken()) {
-        share_ = scene().shared<Holdings>().share(Holding::LinePoints, *this);
-    }
+    share_.takeFor(Holding::LinePoints, *this);
     if (points.size() > points_.size() && !share_.grow(points.size() - points_.size())) {
         return;
     }

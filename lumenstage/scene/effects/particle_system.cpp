@@ -104,9 +104,7 @@ void ParticleSystem::release(int count) {
     if (count <= 0) {
         return;
     }
-    if (!share_.taken()) {
-        share_ = scene().shared<Holdings>().share(Holding::Particles, *this);
-    }
+    share_.takeFor(Holding::Particles, *this);
     const std::size_t wanted = particles_.size() + static_cast<std::size_t>(count);
     const std::size_t room = share_.resize(std::min<std::size_t>(wanted, kMaxParticles));
     Random& random = scene().random();

@@ -33,9 +33,7 @@ void AudioSource::Play() {
                               " cannot play while it is switched off");
         return;
     }
-    if (!voice_.taken()) {
-        voice_ = scene().shared<Holdings>().share(Holding::SoundPlayers, *this);
-    }
+    voice_.takeFor(Holding::SoundPlayers, *this);
     if (!clip_ || (voice_.count() == 0 && !voice_.grow(1))) {
         Stop();
         return;

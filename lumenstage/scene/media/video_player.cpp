@@ -18,9 +18,7 @@ void VideoPlayer::Play() {
     if (source.empty() || !enabled() || !object().activeInHierarchy()) {
         return;
     }
-    if (!share_.taken()) {
-        share_ = scene().shared<Holdings>().share(Holding::VideoPlayers, *this);
-    }
+    share_.takeFor(Holding::VideoPlayers, *this);
     if (share_.count() == 0 && !share_.grow(1)) {
         return;
     }
